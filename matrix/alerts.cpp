@@ -1,0 +1,27 @@
+#include "matrix/alerts.h"
+
+namespace {
+
+class CSilentAlerts : public CAlerts
+{
+public:
+    void Beep() override {}
+    void Message(unsigned) override {}
+};
+
+CSilentAlerts g_silent;
+CAlerts* g_pAlerts = &g_silent;
+
+} // namespace
+
+CAlerts& GetAlerts()
+{
+    return *g_pAlerts;
+}
+
+CAlerts* SetAlerts(CAlerts* pAlerts)
+{
+    CAlerts* pOld = g_pAlerts == &g_silent ? nullptr : g_pAlerts;
+    g_pAlerts = pAlerts ? pAlerts : &g_silent;
+    return pOld;
+}

@@ -1,0 +1,73 @@
+// CMatrix: the one matrix record of the program.
+//
+// The sixteen workbook slots, the editor's working copy and every algorithm result
+// are CMatrix values: counts 0..8, a fixed 8 x 8 block of entries and a description.
+// Only the used region (rows 1..m_nRows, columns 1..m_nCols) is read by the
+// algorithms; entries outside it stay as they are, so a region that grows again
+// shows what was there before. Copies take the whole record.
+//
+// The algorithm members are implemented in algorithms/ (elementwise.cpp,
+// row_reduction.cpp, determinant.cpp, inverse.cpp); the file record in
+// matrix/workbook_file.cpp.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "numbers/element.h"
+
+class CArchive;
+
+class CMatrix
+{
+public:
+    static constexpr int kMaxSize = 8;
+
+    CMatrix() = default;
+    CMatrix(int nRows, int nCols) : m_nRows(static_cast<std::int16_t>(nRows)), m_nCols(static_cast<std::int16_t>(nCols)) {}
+
+    bool IsDefined() const { return m_nRows != 0 && m_nCols != 0; }
+    bool IsSquare() const { return m_nRows == m_nCols; }
+
+    // New matrices: 64 blank entries and an empty description besides the result.
+    CMatrix Zero() const;
+    CMatrix Identity() const;
+    CMatrix Transpose() const;
+    CMatrix ScalarMultiply(CElement s) const;
+    CMatrix Add(const CMatrix& b) const;
+    CMatrix Subtract(const CMatrix& b) const;
+    CMatrix Multiply(const CMatrix& b) const;
+
+    // In place: only the used region changes; counts and description stay.
+    void Negate();
+    void Conjugate();
+    void ToFloat();
+    void ToFraction();
+
+    // Row reduction, in place; rows are 1-based in the steps.
+    void RowReduce();
+    void RowEchelonReduce();
+    void RowCanonicalReduce();
+    void SwapRows(int a, int b);
+    void AddRowMultiple(int k, int r, CElement f);
+    void EliminateFrom(int r);
+    void SortRowsByLead();
+
+    // Inverse by the adjugate; a singular matrix is reported through the alerts
+    // and comes back unchanged.
+    CMatrix Inverse() const;
+    CMatrix Adjugate() const;
+    CElement Cofactor(int i, int j) const;
+    CElement Determinant() const;
+
+    void Serialize(CArchive& ar);
+
+    std::int16_t m_nRows = 0;
+    std::int16_t m_nCols = 0;
+    CElement m_elem[kMaxSize][kMaxSize];
+    std::string m_strDescription;
+};
+
+// The exact zero test of the reductions and the inverse: a fraction with
+// numerator 0, or a float whose two parts compare equal to 0.0. A blank is nonzero.
+bool IsZero(const CElement& e);

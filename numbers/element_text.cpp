@@ -1,0 +1,249 @@
+// Text forms of an element: Format writes what a grid cell shows, Parse reads
+// what the user types. Both are locale-free: the window program's locale must
+// never turn the decimal point into a comma.
+#include "numbers/element.h"
+
+#include <charconv>
+#include <cstddef>
+#include <cstdio>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+// Room for "%f" of any double: sign, 309 integer digits, point, six decimals.
+constexpr std::size_t kPartMax = 330;
+
+// Appends to a bounded buffer, counting the full length even when cut.
+class CTextSink
+{
+public:
+    CTextSink(char* pszBuf, std::size_t cbBuf) : m_pszBuf(pszBuf), m_cbBuf(cbBuf) {}
+    ~CTextSink()
+    {
+        if (m_cbBuf > 0)
+            m_pszBuf[m_nLength < m_cbBuf ? m_nLength : m_cbBuf - 1] = '\0';
+    }
+    void Put(const char* psz, std::size_t cch)
+    {
+        for (std::size_t i = 0; i < cch; ++i, ++m_nLength)
+            if (m_nLength + 1 < m_cbBuf)
+                m_pszBuf[m_nLength] = psz[i];
+    }
+    void Put(const char* psz) { Put(psz, std::strlen(psz)); }
+    void PutInt(std::int64_t v)
+    {
+        char sz[24];
+        auto res = std::to_chars(sz, sz + sizeof sz, v);
+        Put(sz, static_cast<std::size_t>(res.ptr - sz));
+    }
+    std::size_t Length() const { return m_nLength; }
+
+private:
+    char* m_pszBuf;
+    std::size_t m_cbBuf;
+    std::size_t m_nLength = 0;
+};
+
+// "%f" of one part, then trimmed: trailing zeros go, one digit stays after the point.
+std::size_t FormatPart(double v, char* psz)
+{
+    if (v == 0.0)
+        v = 0.0; // -0.0 is written without its sign
+    std::size_t n;
+    if (std::isnan(v)) {
+        std::strcpy(psz, std::signbit(v) ? "-nan" : "nan");
+        n = std::strlen(psz);
+    } else if (std::isinf(v)) {
+        std::strcpy(psz, v < 0 ? "-inf" : "inf");
+        n = std::strlen(psz);
+    } else {
+        auto res = std::to_chars(psz, psz + kPartMax - 1, v, std::chars_format::fixed, 6);
+        n = static_cast<std::size_t>(res.ptr - psz);
+    }
+    psz[n] = '\0';
+    if (!std::memchr(psz, '.', n))
+        return n;
+    for (std::size_t i = n; i-- > 0;) {
+        const char ch = psz[i];
+        if (ch >= '1' && ch <= '9') {
+            n = i + 1;
+            break;
+        }
+        if (ch == '.') {
+            n = i + 2;
+            break;
+        }
+    }
+    psz[n] = '\0';
+    return n;
+}
+
+bool IsSpace(char ch)
+{
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+}
+
+bool IsDigit(char ch)
+{
+    return ch >= '0' && ch <= '9';
+}
+
+// The floating reader: optional sign, digits with an optional point, an optional
+// exponent introduced by e, E, d or D. No hexadecimal, infinity or NaN forms.
+double ReadFloat(const char* p)
+{
+    while (IsSpace(*p))
+        ++p;
+    bool bNegative = false;
+    if (*p == '+' || *p == '-')
+        bNegative = *p++ == '-';
+
+    // The number is copied in the form from_chars takes; digits beyond what a
+    // double can tell apart are kept, so the rounding stays correct.
+    char szNum[512];
+    std::size_t n = 0;
+    int nDigits = 0;
+    long nScale = 0;        // decimal exponent of the first significant digit
+    bool bSignificant = false;
+    bool bPoint = false;
+    for (;; ++p) {
+        if (IsDigit(*p)) {
+            ++nDigits;
+            if (*p != '0')
+                bSignificant = true;
+            if (bSignificant && !bPoint)
+                ++nScale;
+            if (!bSignificant && bPoint)
+                --nScale;
+            if (!bSignificant && !bPoint)
+                continue; // leading zeros say nothing
+            if (n < 400)
+                szNum[n++] = *p;
+            else if (!bPoint)
+                return bNegative ? -HUGE_VAL : HUGE_VAL; // over 400 integer digits
+        } else if (*p == '.' && !bPoint) {
+            bPoint = true;
+            if (n == 0)
+                szNum[n++] = '0';
+            if (n < 400)
+                szNum[n++] = '.';
+        } else {
+            break;
+        }
+    }
+    if (nDigits == 0)
+        return 0.0;
+    long nExponent = 0;
+    if (*p == 'e' || *p == 'E' || *p == 'd' || *p == 'D') {
+        const char* q = p + 1;
+        bool bExpNegative = false;
+        if (*q == '+' || *q == '-')
+            bExpNegative = *q++ == '-';
+        if (IsDigit(*q)) {
+            for (; IsDigit(*q); ++q)
+                if (nExponent < 100000)
+                    nExponent = nExponent * 10 + (*q - '0');
+            if (bExpNegative)
+                nExponent = -nExponent;
+        }
+    }
+    if (!bSignificant)
+        return bNegative ? -0.0 : 0.0;
+    n += static_cast<std::size_t>(std::snprintf(szNum + n, sizeof szNum - n, "e%ld", nExponent));
+
+    double v = 0.0;
+    auto res = std::from_chars(szNum, szNum + n, v, std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range)
+        v = nScale + nExponent > 0 ? HUGE_VAL : 0.0;
+    return bNegative ? -v : v;
+}
+
+// The integer reader: spaces and tabs, an optional sign, decimal digits. Values
+// beyond 64 bits saturate; the callers treat anything past 32 bits as out of range.
+std::int64_t ReadInteger(const char* p)
+{
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    bool bNegative = false;
+    if (*p == '+' || *p == '-')
+        bNegative = *p++ == '-';
+    std::int64_t v = 0;
+    for (; IsDigit(*p); ++p)
+        if (v < std::numeric_limits<std::int64_t>::max() / 10 - 10)
+            v = v * 10 + (*p - '0');
+    return bNegative ? -v : v;
+}
+
+} // namespace
+
+std::size_t CElement::Format(char* pszBuf, std::size_t cbBuf) const
+{
+    CTextSink out(pszBuf, cbBuf);
+    if (m_kind == kindFraction) {
+        const std::int64_t n = m_num, d = m_den;
+        if (d == 1) {
+            out.PutInt(n);
+        } else if (d < 0 && n >= 0) {
+            out.Put("-");
+            out.PutInt(n);
+            out.Put("/");
+            out.PutInt(-d);
+        } else {
+            out.PutInt(n);
+            out.Put("/");
+            out.PutInt(d);
+        }
+    } else if (m_kind == kindFloat) {
+        char szRe[kPartMax], szIm[kPartMax];
+        FormatPart(m_re, szRe);
+        out.Put(szRe);
+        if (!(m_im == 0.0)) {
+            FormatPart(m_im, szIm);
+            if (m_im >= 0.0 || std::isnan(m_im))
+                if (szIm[0] != '-')
+                    out.Put("+");
+            out.Put(szIm);
+            out.Put("i");
+        }
+    }
+    return out.Length();
+}
+
+void CElement::Parse(const char* pszText)
+{
+    const char* pComma = std::strchr(pszText, ',');
+    if (pComma) {
+        SetComplex(ReadFloat(pszText), ReadFloat(pComma + 1));
+        return;
+    }
+    const char* pI = std::strchr(pszText, 'i');
+    if (pI) {
+        double im = 0.0;
+        // The sign of the imaginary part; the text's first character never counts.
+        for (std::ptrdiff_t k = pI - pszText - 1; k >= 1; --k)
+            if (pszText[k] == '+' || pszText[k] == '-') {
+                im = ReadFloat(pszText + k);
+                break;
+            }
+        SetComplex(ReadFloat(pszText), im);
+        return;
+    }
+    const char* pSlash = std::strchr(pszText, '/');
+    if (pSlash) {
+        SetFraction64(ReadInteger(pszText), ReadInteger(pSlash + 1));
+        return;
+    }
+    if (std::strpbrk(pszText, ".eEdD")) {
+        SetComplex(ReadFloat(pszText), 0.0);
+        return;
+    }
+    const double v = ReadFloat(pszText);
+    if (v > 2147483647.0 || v < -2147483647.0)
+        SetComplex(v, 0.0);
+    else
+        SetFraction64(ReadInteger(pszText), 1);
+}
