@@ -16,14 +16,24 @@ bool OutOfRange(std::int64_t v)
 
 // Euclid's loop on signed values; the divisor may come out negative, and which
 // field then carries the sign is part of the stored data.
-std::int64_t Euclid(std::int64_t c, std::int64_t e)
+template <typename Int>
+Int EuclidLoop(Int c, Int e)
 {
     while (e != 0) {
-        std::int64_t r = c % e;
+        Int r = c % e;
         c = e;
         e = r;
     }
     return c;
+}
+
+// 32-bit division is much cheaper, and nearly every operand fits; the 64-bit
+// loop takes the rest (products, and -2147483648 whose % -1 would trap).
+std::int64_t Euclid(std::int64_t c, std::int64_t e)
+{
+    if (!OutOfRange(c) && !OutOfRange(e))
+        return EuclidLoop<std::int32_t>(static_cast<std::int32_t>(c), static_cast<std::int32_t>(e));
+    return EuclidLoop<std::int64_t>(c, e);
 }
 
 // A zero denominator can only come from a damaged file; read it as 1, as the
@@ -39,6 +49,14 @@ void CElement::SetFraction64(std::int64_t num, std::int64_t den)
 {
     if (den == 0)
         den = 1;
+    if (!OutOfRange(num) && !OutOfRange(den)) {
+        const auto n32 = static_cast<std::int32_t>(num), d32 = static_cast<std::int32_t>(den);
+        const std::int32_t g32 = EuclidLoop<std::int32_t>(n32, d32);
+        m_kind = kindFraction;
+        m_num = n32 / g32;
+        m_den = d32 / g32;
+        return;
+    }
     std::int64_t g = Euclid(num, den);
     std::int64_t n = num / g;
     std::int64_t d = den / g;

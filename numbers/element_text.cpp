@@ -5,7 +5,6 @@
 
 #include <charconv>
 #include <cstddef>
-#include <cstdio>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -153,7 +152,10 @@ double ReadFloat(const char* p)
     }
     if (!bSignificant)
         return bNegative ? -0.0 : 0.0;
-    n += static_cast<std::size_t>(std::snprintf(szNum + n, sizeof szNum - n, "e%ld", nExponent));
+    if (nExponent != 0) {
+        szNum[n++] = 'e';
+        n = static_cast<std::size_t>(std::to_chars(szNum + n, szNum + sizeof szNum, nExponent).ptr - szNum);
+    }
 
     double v = 0.0;
     auto res = std::from_chars(szNum, szNum + n, v, std::chars_format::general);
