@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "matrix/archive.h"
+#include "matrix/workbook_file.h"
+#include "matrix_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<unsigned char> ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& path, const std::vector<unsigned char>& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+mode_t CurrentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// A fresh folder per test, removed afterwards.
+class WorkbookSave : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string strTemplate = (fs::temp_directory_path() / "tessarin-save-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(strTemplate.data()), nullptr);
+        m_dir = strTemplate;
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path m_dir;
+    CRecordingAlerts m_alerts;
+};
+
+} // namespace
+
+TEST_F(WorkbookSave, SavesAndLoadsAFile)
+{
+    const CTessarinDoc doc = MakeRichWorkbook(11);
+    const fs::path path = m_dir / "work.mtx";
+    std::string strError;
+    ASSERT_TRUE(SaveWorkbookFile(doc, path.string(), &strError)) << strError;
+    EXPECT_EQ(ReadBytes(path), SaveWorkbookBytes(doc));
+    EXPECT_EQ(Names(), std::vector<std::string>{ "work.mtx" });
+    EXPECT_EQ(fs::status(path).permissions(), static_cast<fs::perms>(0644 & ~CurrentUmask()));
+
+    CTessarinDoc loaded;
+    loaded.SetModifiedFlag();
+    EXPECT_EQ(LoadWorkbookFile(loaded, path.string()), ELoadResult::Ok);
+    EXPECT_TRUE(SameSlots(loaded, doc));
+    EXPECT_FALSE(loaded.IsModified());
+
+    // Saving over it replaces it and keeps its permission bits.
+    fs::permissions(path, static_cast<fs::perms>(0600));
+    ASSERT_TRUE(SaveWorkbookFile(CTessarinDoc(), path.string(), &strError)) << strError;
+    EXPECT_EQ(ReadBytes(path).size(), 39u);
+    EXPECT_EQ(fs::status(path).permissions(), static_cast<fs::perms>(0600));
+    EXPECT_EQ(Names(), std::vector<std::string>{ "work.mtx" });
+}
+
+TEST_F(WorkbookSave, SavesThroughALinkAndKeepsIt)
+{
+    const fs::path real = m_dir / "real.mtx";
+    const fs::path link = m_dir / "link.mtx";
+    WriteBytes(real, { 1, 2, 3 });
+    fs::create_symlink(real, link);
+    std::string strError;
+    ASSERT_TRUE(SaveWorkbookFile(CTessarinDoc(), link.string(), &strError)) << strError;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadBytes(real).size(), 39u);
+}
+
+TEST_F(WorkbookSave, SavesUnderTheLongestName)
+{
+    const fs::path path = m_dir / (std::string(251, 'n') + ".mtx");
+    std::string strError;
+    ASSERT_TRUE(SaveWorkbookFile(CTessarinDoc(), path.string(), &strError)) << strError;
+    EXPECT_EQ(ReadBytes(path).size(), 39u);
+}
+
+TEST_F(WorkbookSave, LeavesAReadOnlyFileAlone)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    const fs::path path = m_dir / "kept.mtx";
+    WriteBytes(path, { 1, 2, 3 });
+    fs::permissions(path, static_cast<fs::perms>(0444));
+    std::string strError;
+    EXPECT_FALSE(SaveWorkbookFile(CTessarinDoc(), path.string(), &strError));
+    EXPECT_FALSE(strError.empty());
+    EXPECT_EQ(ReadBytes(path), (std::vector<unsigned char>{ 1, 2, 3 }));
+}
+
+// Every failure is reported with a reason and leaves the old file, byte for
+// byte, and no stray temporary file.
+TEST_F(WorkbookSave, FailedSavesLeaveTheOldFileAndSayWhy)
+{
+    const fs::path path = m_dir / "old.mtx";
+    const std::vector<unsigned char> old = SaveWorkbookBytes(MakeRichWorkbook(12));
+    WriteBytes(path, old);
+    CTessarinDoc big = MakeRichWorkbook(13);
+    for (CMatrix& m : big.m_matrix) {
+        m.m_nRows = m.m_nCols = 8;
+        m.m_strDescription.assign(1000, 'x');
+    }
+
+    std::string strError;
+    // Into a folder that does not exist.
+    EXPECT_FALSE(SaveWorkbookFile(big, (m_dir / "missing" / "new.mtx").string(), &strError));
+    EXPECT_NE(strError.find("missing"), std::string::npos) << strError;
+
+    // Over a folder.
+    fs::create_directory(m_dir / "folder.mtx");
+    strError.clear();
+    EXPECT_FALSE(SaveWorkbookFile(big, (m_dir / "folder.mtx").string(), &strError));
+    EXPECT_FALSE(strError.empty());
+    EXPECT_TRUE(fs::is_directory(m_dir / "folder.mtx"));
+
+    // A description the file cannot hold.
+    CTessarinDoc tooLong;
+    tooLong.m_matrix[5] = CMatrix(1, 1);
+    tooLong.m_matrix[5].m_strDescription.assign(65536, 'x');
+    strError.clear();
+    EXPECT_FALSE(SaveWorkbookFile(tooLong, path.string(), &strError));
+    EXPECT_FALSE(strError.empty());
+    EXPECT_THROW(SaveWorkbookBytes(tooLong), CArchiveException);
+
+    // The disk fills up half-way through the write: a file size limit makes the
+    // write fail even for root.
+    struct rlimit oldLimit;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    struct rlimit small = oldLimit;
+    small.rlim_cur = 4096;
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    strError.clear();
+    const bool bSaved = SaveWorkbookFile(big, path.string(), &strError);
+    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(bSaved);
+    EXPECT_FALSE(strError.empty());
+
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(Names(), (std::vector<std::string>{ "folder.mtx", "old.mtx" }));
+}
+
+// A file that cannot be read leaves the workbook exactly as it was.
+TEST_F(WorkbookSave, UnreadableFileLeavesTheWorkbookAlone)
+{
+    const CTessarinDoc before = MakeRichWorkbook(14);
+    const std::string paths[] = { (m_dir / "absent.mtx").string(), m_dir.string() };
+    for (const std::string& strPath : paths) {
+        SCOPED_TRACE(strPath);
+        CTessarinDoc doc = before;
+        doc.SetModifiedFlag();
+        EXPECT_EQ(LoadWorkbookFile(doc, strPath), ELoadResult::CannotOpen);
+        EXPECT_TRUE(SameSlots(doc, before));
+        EXPECT_TRUE(doc.IsModified());
+    }
+    EXPECT_TRUE(m_alerts.m_events.empty());
+}
+
+// The outcomes of the loader reach the file path unchanged.
+TEST_F(WorkbookSave, FileOutcomes)
+{
+    const fs::path path = m_dir / "x.mtx";
+    const struct {
+        const char* pszName;
+        std::vector<unsigned char> bytes;
+        ELoadResult result;
+    } cases[] = {
+        { "empty", {}, ELoadResult::Damaged },
+        { "foreign", Hex("4D 5A 90 00 03 00 00 00 04 00"), ELoadResult::BadHeader },
+        { "new", SaveWorkbookBytes(CTessarinDoc()), ELoadResult::Ok },
+        { "new and 2 MB after it", Concat(SaveWorkbookBytes(CTessarinDoc()), std::vector<unsigned char>(2 << 20, 0xEE)),
+          ELoadResult::Ok },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        WriteBytes(path, c.bytes);
+        CTessarinDoc doc = MakeRichWorkbook(15);
+        EXPECT_EQ(LoadWorkbookFile(doc, path.string()), c.result);
+        EXPECT_TRUE(IsEmptyWorkbook(doc));
+    }
+}
