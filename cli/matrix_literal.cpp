@@ -1,0 +1,63 @@
+#include "cli/matrix_literal.h"
+
+#include <vector>
+
+#include "cli/bad_input.h"
+
+namespace {
+
+std::string Entries(std::size_t n)
+{
+    return std::to_string(n) + (n == 1 ? " entry" : " entries");
+}
+
+} // namespace
+
+CMatrix ParseMatrixLiteral(const std::string& strText, const std::string& strWhat)
+{
+    if (strText.find('\0') != std::string::npos)
+        throw CBadInput(strWhat + " is not text: it holds a NUL byte");
+
+    // A lone CR counts as a line break, so CR LF gives an empty row, which is skipped.
+    std::vector<std::vector<std::string>> vecRows;
+    std::vector<std::string> vecRow;
+    std::string strEntry;
+    auto endEntry = [&] {
+        if (strEntry.empty())
+            return;
+        if (vecRow.size() == CMatrix::kMaxSize)
+            throw CBadInput(strWhat + ": row " + std::to_string(vecRows.size() + 1) + " has more than 8 entries; "
+                            "a matrix has at most 8 rows and 8 columns");
+        vecRow.push_back(std::move(strEntry));
+        strEntry.clear();
+    };
+    auto endRow = [&] {
+        endEntry();
+        if (vecRow.empty())
+            return;
+        if (vecRows.size() == CMatrix::kMaxSize)
+            throw CBadInput(strWhat + " has more than 8 rows; a matrix has at most 8 rows and 8 columns");
+        if (!vecRows.empty() && vecRow.size() != vecRows.front().size())
+            throw CBadInput(strWhat + " is ragged: row " + std::to_string(vecRows.size() + 1) + " has " +
+                            Entries(vecRow.size()) + ", row 1 has " + Entries(vecRows.front().size()));
+        vecRows.push_back(std::move(vecRow));
+        vecRow.clear();
+    };
+    for (char ch : strText) {
+        if (ch == ';' || ch == '\n' || ch == '\r')
+            endRow();
+        else if (ch == ' ' || ch == '\t')
+            endEntry();
+        else
+            strEntry += ch;
+    }
+    endRow();
+    if (vecRows.empty())
+        throw CBadInput(strWhat + " is empty: a matrix needs at least one entry");
+
+    CMatrix m(static_cast<int>(vecRows.size()), static_cast<int>(vecRows.front().size()));
+    for (std::size_t i = 0; i < vecRows.size(); ++i)
+        for (std::size_t j = 0; j < vecRows[i].size(); ++j)
+            m.m_elem[i][j].Parse(vecRows[i][j].c_str());
+    return m;
+}

@@ -1,0 +1,43 @@
+// Runs the built tessarin-cli as a child process and captures what it prints, and
+// gives each test a scratch folder of its own.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+struct CRun
+{
+    int m_nExit = -1;
+    std::string m_strOut;
+    std::string m_strErr;
+};
+
+// Runs tessarin-cli with the arguments, strStdin on its standard input.
+CRun RunCli(const std::vector<std::string>& vecArgs, const std::string& strStdin = "");
+
+std::string ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, const std::string& strBytes);
+
+class CCliTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A path inside the test's own scratch folder.
+    std::string Path(const std::string& strName) const { return (m_dir / strName).string(); }
+
+    std::filesystem::path m_dir;
+};
+
+// What a successful run prints; the exit status and standard error are checked too.
+#define EXPECT_CLI_OK(run, expected)                                                                               \
+    do {                                                                                                           \
+        const CRun& r_ = (run);                                                                                    \
+        EXPECT_EQ(r_.m_nExit, 0) << r_.m_strErr;                                                                   \
+        EXPECT_EQ(r_.m_strOut, expected);                                                                          \
+        EXPECT_EQ(r_.m_strErr, "");                                                                                \
+    } while (0)

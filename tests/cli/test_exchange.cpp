@@ -1,0 +1,168 @@
+// export and import: the texts written, the round trips, and the files refused.
+#include <cstring>
+
+#include "cli_runner.h"
+#include "matrix/document.h"
+#include "matrix/matrix.h"
+#include "matrix/workbook_file.h"
+
+namespace {
+
+class CliExchange : public CCliTest
+{
+protected:
+    std::string Book() const { return Path("book.mtx"); }
+
+    CRun Run(std::vector<std::string> vecArgs) const
+    {
+        vecArgs.insert(vecArgs.begin(), { "-w", Book() });
+        return RunCli(vecArgs);
+    }
+
+    CTessarinDoc Load() const
+    {
+        CTessarinDoc doc;
+        EXPECT_EQ(LoadWorkbookFile(doc, Book()), ELoadResult::Ok);
+        return doc;
+    }
+};
+
+TEST(CliExport, WritesEachFormat)
+{
+    struct
+    {
+        const char* pszLiteral;
+        const char* pszFormat;
+        const char* pszOut;
+    } cases[] = {
+        { "1 -1/2; 3/4 1,2", "csv", "1,-1/2\n3/4,1.0+2.0i\n" },
+        { "1 -1/2; 3/4 1,2", "tsv", "1\t-1/2\n3/4\t1.0+2.0i\n" },
+        { "1 -1/2; 3/4 1,2", "latex",
+          "\\begin{bmatrix}\n1 & -\\frac{1}{2} \\\\\n\\frac{3}{4} & 1.0+2.0i\n\\end{bmatrix}\n" },
+        { "1 -1/2; 3/4 1,2", "mm", "%%MatrixMarket matrix array complex general\n2 2\n1 0.0\n0.75 0.0\n-0.5 0.0\n1.0 2.0\n" },
+        // Column by column; a float keeps its point so that it reads back as a float.
+        { "1 -1/2 3.0; 3/4 2.5 1e20", "mm", "%%MatrixMarket matrix array real general\n2 3\n1\n0.75\n-0.5\n2.5\n3.0\n1e+20\n" },
+        { "5", "latex", "\\begin{bmatrix}\n5\n\\end{bmatrix}\n" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszFormat);
+        EXPECT_CLI_OK(RunCli({ "export", c.pszLiteral, "--as", c.pszFormat }), c.pszOut);
+    }
+    // TSV is exactly what show prints.
+    EXPECT_EQ(RunCli({ "export", "1/3 0.1,-2; -7 8", "--as", "tsv" }).m_strOut,
+              RunCli({ "show", "1/3 0.1,-2; -7 8" }).m_strOut);
+}
+
+TEST_F(CliExchange, CsvRoundTripKeepsFractionsExact)
+{
+    EXPECT_CLI_OK(Run({ "set", "A", "1/3 -2/7 2147483647; 5 0.125 1,-2; -1/2147483647 7/3 0" }), "");
+    const CRun csv = Run({ "export", "A", "--as", "csv" });
+    ASSERT_EQ(csv.m_nExit, 0);
+    WriteBytes(Path("a.csv"), csv.m_strOut);
+    EXPECT_CLI_OK(Run({ "import", "B", Path("a.csv") }), "");
+    const CTessarinDoc doc = Load();
+    const CMatrix &a = doc.m_matrix[0], &b = doc.m_matrix[1];
+    ASSERT_EQ(b.m_nRows, 3);
+    ASSERT_EQ(b.m_nCols, 3);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            EXPECT_TRUE(IdenticalElements(a.m_elem[i][j], b.m_elem[i][j])) << i << "," << j;
+    EXPECT_EQ(b.m_strDescription, "");
+}
+
+TEST_F(CliExchange, MatrixMarketRoundTripKeepsEveryDoubleBit)
+{
+    EXPECT_CLI_OK(Run({ "set", "A", "1/3 -2; 0.1 1e-300" }), "");
+    EXPECT_CLI_OK(Run({ "float", "1/3 2/7; -5/9 1/7", "--into", "B" }), "0.333333\t0.285714\n-0.555556\t0.142857\n");
+    EXPECT_CLI_OK(Run({ "scale", "1/3 2; 1 1", "0.1,1", "--into", "C" }),
+                  "0.033333+0.333333i\t0.2+2.0i\n0.1+1.0i\t0.1+1.0i\n");
+    for (char chSlot : { 'A', 'B', 'C' }) {
+        const std::string strFile = Path(std::string(1, chSlot) + ".mtx.txt");
+        const CRun mm = Run({ "export", std::string(1, chSlot), "--as", "mm" });
+        ASSERT_EQ(mm.m_nExit, 0);
+        WriteBytes(strFile, mm.m_strOut);
+        EXPECT_CLI_OK(Run({ "import", "P", strFile, "--desc", "imported" }), "");
+
+        const CTessarinDoc doc = Load();
+        const CMatrix &src = doc.m_matrix[chSlot - 'A'], &back = doc.m_matrix[15];
+        EXPECT_EQ(back.m_strDescription, "imported");
+        ASSERT_EQ(back.m_nRows, src.m_nRows);
+        ASSERT_EQ(back.m_nCols, src.m_nCols);
+        for (int i = 0; i < src.m_nRows; ++i)
+            for (int j = 0; j < src.m_nCols; ++j) {
+                const CElement &e = src.m_elem[i][j], &f = back.m_elem[i][j];
+                if (e.m_kind == kindFraction && e.m_den != 1) {
+                    // The format has no fractions: 1/3 comes back as the double nearest it.
+                    ASSERT_EQ(f.m_kind, kindFloat);
+                    EXPECT_EQ(f.m_re, e.FractionValue());
+                    EXPECT_EQ(f.m_im, 0.0);
+                } else {
+                    EXPECT_TRUE(IdenticalElements(e, f)) << chSlot << " " << i << "," << j;
+                }
+            }
+    }
+}
+
+struct CImportCase
+{
+    const char* pszName;
+    std::string strBytes;
+    const char* pszShown;  // the slot as show prints it, or nullptr when refused
+    const char* pszMessagePart;
+};
+
+TEST_F(CliExchange, ImportReadsWhatOtherToolsWriteAndRefusesTheRest)
+{
+    const std::string strWorkbook = std::string("\x66\x03\x05\xD0\x01\x01\x00", 7) + std::string(32, '\0');
+    const CImportCase cases[] = {
+        { "csv", "\xEF\xBB\xBF" "1/2,\"1,2\"\r\n3, 4\r\n\r\n", "1/2\t1.0+2.0i\n3\t4\n", nullptr },
+        { "tsv", "1\t2/6\n-3.5\t4\n", "1\t1/3\n-3.5\t4\n", nullptr },
+        { "one column", "7\n8\n", "7\n8\n", nullptr },
+        { "mm array integer", "%%MatrixMarket matrix array integer general\n2 2\n1\n2\n3\n-4\n", "1\t3\n2\t-4\n", nullptr },
+        { "mm coordinate complex",
+          "%%MatrixMarket matrix coordinate complex general\n% from Octave\n2 3 2\n1 1 1.5 -2\n2 3 0 1\n",
+          "1.5-2.0i\t0\t0\n0\t0\t0.0+1.0i\n", nullptr },
+        { "mm real", "%%matrixmarket MATRIX array REAL general\n1 2\n0.25\n-3e2\n", "0.25\t-300.0\n", nullptr },
+        { "mm symmetric", "%%MatrixMarket matrix coordinate real symmetric\n2 2 1\n1 1 1\n", nullptr,
+          "symmetry 'symmetric'" },
+        { "mm pattern", "%%MatrixMarket matrix coordinate pattern general\n2 2 1\n1 1\n", nullptr, "field 'pattern'" },
+        { "mm short", "%%MatrixMarket matrix array real general\n2 2\n1\n2\n3\n", nullptr, "ends after 3 of its 4" },
+        { "mm long", "%%MatrixMarket matrix array real general\n1 1\n1\n2\n", nullptr, "more entries" },
+        { "mm outside", "%%MatrixMarket matrix coordinate real general\n2 2 1\n3 1 1\n", nullptr, "outside" },
+        { "mm twice", "%%MatrixMarket matrix coordinate real general\n2 2 2\n1 1 1\n1 1 2\n", nullptr, "second entry" },
+        { "mm word", "%%MatrixMarket matrix array real general\n1 1\nabc\n", nullptr, "'abc' is not a number" },
+        { "mm 9 x 1", "%%MatrixMarket matrix array real general\n9 1\n", nullptr, "9 x 1" },
+        { "9 columns", "1,2,3,4,5,6,7,8,9\n", nullptr, "more than 8 fields" },
+        { "9 rows", "1\n2\n3\n4\n5\n6\n7\n8\n9\n", nullptr, "more than 8 rows" },
+        { "ragged", "1,2\n3\n", nullptr, "line 2 has 1 fields, the first line 2" },
+        { "header row", "x,y\n1,2\n", nullptr, "line 1 field 1, 'x', is not one number" },
+        { "empty cell", "1,,2\n", nullptr, "line 1 field 2 is empty" },
+        { "spaces", "1 2\n3 4\n", nullptr, "'1 2', is not one number" },
+        { "empty file", "", nullptr, "holds no matrix" },
+        { "workbook", strWorkbook, nullptr, "is a Tessarin workbook" },
+        { "binary", std::string("\x89PNG\r\n\x1a\n", 8), nullptr, "not a text file" },
+    };
+    EXPECT_CLI_OK(Run({ "set", "A", "9" }), "");
+    const std::string strBook = ReadBytes(Book());
+    for (const CImportCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        WriteBytes(Path("in.txt"), c.strBytes);
+        const CRun run = Run({ "import", "B", Path("in.txt") });
+        if (c.pszShown) {
+            EXPECT_CLI_OK(run, "");
+            EXPECT_CLI_OK(Run({ "show", "B" }), c.pszShown);
+            EXPECT_CLI_OK(Run({ "undefine", "B" }), "");
+        } else {
+            EXPECT_EQ(run.m_nExit, 2);
+            EXPECT_EQ(run.m_strOut, "");
+            EXPECT_NE(run.m_strErr.find(c.pszMessagePart), std::string::npos) << run.m_strErr;
+            EXPECT_NE(run.m_strErr.find(Path("in.txt")), std::string::npos) << run.m_strErr;
+        }
+        EXPECT_EQ(ReadBytes(Book()), strBook);
+    }
+    const CRun run = Run({ "import", "B", Path("absent.csv") });
+    EXPECT_EQ(run.m_nExit, 2);
+    EXPECT_NE(run.m_strErr.find("cannot open"), std::string::npos) << run.m_strErr;
+}
+
+} // namespace
