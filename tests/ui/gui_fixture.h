@@ -1,0 +1,84 @@
+// The one fixture of the window program's tests.
+//
+// The application runs on the offscreen platform with its settings in a
+// temporary folder (see gui_main.cpp). Beeps, messages and help requests are
+// recorded in order instead of shown. A modal dialog that a test did not ask for
+// fails the test and is closed; a test that expects one queues a handler with
+// ExpectModal, which gets the dialog when it opens.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "framework/help_engine.h"
+#include "matrix/alerts.h"
+#include "matrix/string_table.h"
+
+// Records what the program would have shown, as "beep", "msg:<text>".
+class CRecordingAlerts : public CAlerts
+{
+public:
+    void Beep() override { m_events.push_back("beep"); }
+    void Message(unsigned nStringId) override { m_events.push_back(std::string("msg:") + LoadString(nStringId)); }
+    void MessageText(const std::string& strText) override { m_events.push_back("msg:" + strText); }
+
+    std::vector<std::string> m_events;
+};
+
+class CGuiTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pOldAlerts = SetAlerts(&m_alerts);
+        m_oldHelp = SetHelpHandler([this](unsigned nContext) { m_helpRequests.push_back(nContext); });
+        m_pModalWatch = new QTimer;
+        m_pModalWatch->setInterval(20);
+        QObject::connect(m_pModalWatch, &QTimer::timeout, [this] { CheckModal(); });
+        m_pModalWatch->start();
+    }
+
+    void TearDown() override
+    {
+        delete m_pModalWatch;
+        SetAlerts(m_pOldAlerts);
+        SetHelpHandler(m_oldHelp);
+        EXPECT_TRUE(m_expectedModals.empty()) << "a dialog the test waited for never opened";
+    }
+
+    // The next modal dialog is handed to fn, which must close it (accept/reject).
+    void ExpectModal(std::function<void(QDialog*)> fn) { m_expectedModals.push_back(std::move(fn)); }
+
+    CRecordingAlerts m_alerts;
+    std::vector<unsigned> m_helpRequests;
+
+private:
+    void CheckModal()
+    {
+        auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!pDialog || !pDialog->isVisible())
+            return;
+        if (m_expectedModals.empty()) {
+            ADD_FAILURE() << "unexpected modal dialog: " << pDialog->windowTitle().toStdString();
+            pDialog->reject();
+            return;
+        }
+        auto fn = std::move(m_expectedModals.front());
+        m_expectedModals.pop_front();
+        fn(pDialog);
+    }
+
+    CAlerts* m_pOldAlerts = nullptr;
+    HelpHandler m_oldHelp;
+    QTimer* m_pModalWatch = nullptr;
+    std::deque<std::function<void(QDialog*)>> m_expectedModals;
+};

@@ -1,0 +1,144 @@
+#include "ui/field_edit.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QVariant>
+
+#include "ui/main_view.h"
+
+int GetDlgCtrlID(const QWidget* pWnd)
+{
+    return pWnd ? pWnd->property("controlId").toInt() : 0;
+}
+
+CFieldEdit::CFieldEdit(CMainView& view, int nId, int nRow, int nCol, QWidget* pParent)
+    : QLineEdit(pParent), m_view(view), m_nId(nId), m_nRow(nRow), m_nCol(nCol)
+{
+    // The view draws border, background and focus edge; the style draws only the text.
+    setFrame(false);
+    setTextMargins(kBorder + 1, kBorder, kBorder + 1, kBorder);
+    QPalette pal = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setBrush(group, QPalette::Base, Qt::transparent);
+    setPalette(pal);
+}
+
+void CFieldEdit::InsertText(const QString& strText)
+{
+    insert(IsCell() ? strText.toLower() : strText);
+}
+
+void CFieldEdit::paintEvent(QPaintEvent* pEvent)
+{
+    {
+        QPainter dc(this);
+        m_view.PaintFieldBackground(dc, this);
+    }
+    QLineEdit::paintEvent(pEvent);
+    QPainter dc(this);
+    m_view.DrawFieldFrame(m_nId, &dc);
+}
+
+void CFieldEdit::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (pEvent->matches(QKeySequence::Paste)) {
+        m_view.OnEditPaste();
+        pEvent->accept();
+        return;
+    }
+    if (IsCell()) {
+        const Qt::KeyboardModifiers mods = pEvent->modifiers() & ~Qt::KeypadModifier;
+        if (mods == Qt::NoModifier && (pEvent->key() == Qt::Key_Up || pEvent->key() == Qt::Key_Down)) {
+            MoveFocusVertically(pEvent->key() == Qt::Key_Up ? -1 : 1);
+            pEvent->accept();
+            return;
+        }
+        const QString strLower = pEvent->text().toLower();
+        if (strLower != pEvent->text()) {
+            QKeyEvent lower(pEvent->type(), pEvent->key(), pEvent->modifiers(), pEvent->nativeScanCode(),
+                            pEvent->nativeVirtualKey(), pEvent->nativeModifiers(), strLower,
+                            pEvent->isAutoRepeat(), pEvent->count());
+            QLineEdit::keyPressEvent(&lower);
+            pEvent->setAccepted(lower.isAccepted());
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(pEvent);
+}
+
+void CFieldEdit::inputMethodEvent(QInputMethodEvent* pEvent)
+{
+    if (!IsCell() || pEvent->commitString().toLower() == pEvent->commitString()) {
+        QLineEdit::inputMethodEvent(pEvent);
+        return;
+    }
+    QInputMethodEvent lower(pEvent->preeditString(), pEvent->attributes());
+    lower.setCommitString(pEvent->commitString().toLower(), pEvent->replacementStart(),
+                          pEvent->replacementLength());
+    QLineEdit::inputMethodEvent(&lower);
+    pEvent->setAccepted(lower.isAccepted());
+}
+
+void CFieldEdit::focusInEvent(QFocusEvent* pEvent)
+{
+    QLineEdit::focusInEvent(pEvent);
+    m_view.DrawFieldFrame(m_nId, nullptr);
+}
+
+void CFieldEdit::focusOutEvent(QFocusEvent* pEvent)
+{
+    QLineEdit::focusOutEvent(pEvent);
+    m_view.DrawFieldFrame(m_nId, nullptr);
+}
+
+void CFieldEdit::contextMenuEvent(QContextMenuEvent* pEvent)
+{
+    QMenu* pMenu = createStandardContextMenu();
+    pMenu->setAttribute(Qt::WA_DeleteOnClose);
+    // Paste from the menu must work like Ctrl+V, blocks included. Older Qt
+    // names no menu actions: the paste is the one labelled with the paste key.
+    const QString strPasteKey = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* pAction : pMenu->actions()) {
+        if (pAction->objectName() != QLatin1String("edit-paste") && !pAction->text().endsWith(strPasteKey))
+            continue;
+        disconnect(pAction, &QAction::triggered, nullptr, nullptr);
+        connect(pAction, &QAction::triggered, this, [this] {
+            setFocus(Qt::OtherFocusReason);
+            m_view.OnEditPaste();
+        });
+        break;
+    }
+    pMenu->popup(pEvent->globalPos());
+}
+
+void CFieldEdit::dropEvent(QDropEvent* pEvent)
+{
+    if (!IsCell() || !pEvent->mimeData()->hasText()) {
+        QLineEdit::dropEvent(pEvent);
+        return;
+    }
+    QMimeData lowerData;
+    lowerData.setText(pEvent->mimeData()->text().toLower());
+    QDropEvent lower(pEvent->position(), pEvent->possibleActions(), &lowerData, pEvent->buttons(),
+                     pEvent->modifiers(), pEvent->type());
+    QLineEdit::dropEvent(&lower);
+    pEvent->setDropAction(lower.dropAction());
+    pEvent->setAccepted(lower.isAccepted());
+}
+
+void CFieldEdit::MoveFocusVertically(int nDelta)
+{
+    const int nRow = m_nRow + nDelta;
+    if (nRow < 1 || nRow > CMatrix::kMaxSize)
+        return;
+    CFieldEdit* pTarget = m_view.Cell(nRow, m_nCol);
+    if (pTarget && pTarget->isEnabled())
+        pTarget->setFocus(Qt::TabFocusReason);
+}

@@ -1,0 +1,466 @@
+#include "ui/main_view.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+#include "commands/dialog_units.h"
+#include "framework/wait_cursor.h"
+#include "matrix/document.h"
+#include "ui/field_edit.h"
+
+const int g_cellIDs[64] = {
+    103, 111, 112, 113, 114, 115, 116, 117,
+    118, 119, 120, 121, 122, 123, 124, 125,
+    126, 127, 128, 129, 130, 131, 132, 133,
+    134, 135, 136, 137, 138, 139, 140, 141,
+    142, 144, 145, 146, 147, 148, 149, 150,
+    151, 152, 153, 154, 155, 156, 157, 158,
+    159, 161, 162, 163, 164, 165, 166, 167,
+    168, 169, 170, 171, 172, 173, 174, 175,
+};
+
+namespace {
+
+// Paints a list line "letter\tdescription\tsize" in three aligned columns; the
+// item's text stays the whole line. A description too long for its column is
+// elided rather than pushing the size out of line.
+class CListLineDelegate : public QStyledItemDelegate
+{
+public:
+    CListLineDelegate(int xDescription, int xSize, QObject* pParent)
+        : QStyledItemDelegate(pParent), m_xDescription(xDescription), m_xSize(xSize)
+    {
+    }
+
+    void paint(QPainter* pDC, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QString strLine = opt.text;
+        opt.text.clear();
+        const QWidget* pWidget = opt.widget;
+        QStyle* pStyle = pWidget ? pWidget->style() : QApplication::style();
+        pStyle->drawControl(QStyle::CE_ItemViewItem, &opt, pDC, pWidget);
+
+        QString strLetter, strDescription, strSize;
+        SplitLine(strLine, strLetter, strDescription, strSize);
+
+        const QRect rcText = pStyle->subElementRect(QStyle::SE_ItemViewItemText, &opt, pWidget);
+        const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (opt.state & QStyle::State_Active) ? QPalette::Active
+                                                                                : QPalette::Inactive;
+        pDC->save();
+        pDC->setFont(opt.font);
+        pDC->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                 : QPalette::Text));
+        const int nFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        const int xLeft = rcText.left();
+        const int nGap = opt.fontMetrics.averageCharWidth();
+        auto column = [&](int xFrom, int xTo) {
+            return QRect(xLeft + xFrom, rcText.top(), std::max(0, xTo - xFrom), rcText.height());
+        };
+        pDC->drawText(column(0, m_xDescription - nGap), nFlags, strLetter);
+        pDC->drawText(column(m_xDescription, m_xSize - nGap), nFlags,
+                      opt.fontMetrics.elidedText(strDescription, Qt::ElideRight, m_xSize - m_xDescription - nGap));
+        pDC->drawText(column(m_xSize, std::max(m_xSize, rcText.width())), nFlags, strSize);
+        pDC->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        QString strLetter, strDescription, strSize;
+        SplitLine(opt.text, strLetter, strDescription, strSize);
+        opt.text = strSize;
+        QSize size = QStyledItemDelegate::sizeHint(opt, index);
+        size.rwidth() += m_xSize;
+        return size;
+    }
+
+private:
+    // The first tab ends the letter and the last one starts the size, so a
+    // tab inside a description stays in the description.
+    static void SplitLine(const QString& strLine, QString& strLetter, QString& strDescription, QString& strSize)
+    {
+        const qsizetype iFirst = strLine.indexOf(QLatin1Char('\t'));
+        const qsizetype iLast = strLine.lastIndexOf(QLatin1Char('\t'));
+        if (iFirst < 0) {
+            strLetter = strLine;
+            return;
+        }
+        strLetter = strLine.left(iFirst);
+        if (iLast == iFirst) {
+            strDescription = strLine.mid(iFirst + 1);
+            return;
+        }
+        strDescription = strLine.mid(iFirst + 1, iLast - iFirst - 1);
+        strSize = strLine.mid(iLast + 1);
+    }
+
+    int m_xDescription;
+    int m_xSize;
+};
+
+// A size selector's count: item k stands for k + 1, no selection for 0.
+int SelectorCount(const QComboBox* pCombo)
+{
+    const int k = pCombo->currentIndex();
+    return k < 0 ? 0 : std::min(k, CMatrix::kMaxSize - 1) + 1;
+}
+
+// Shows a count on a selector without running its change handler.
+void SelectCount(QComboBox* pCombo, int nCount)
+{
+    const QSignalBlocker blocker(pCombo);
+    pCombo->setCurrentIndex(nCount >= 1 && nCount <= CMatrix::kMaxSize ? nCount - 1 : -1);
+}
+
+} // namespace
+
+CMainView::CMainView(CTessarinDoc& doc, QWidget* pParent) : QWidget(pParent), m_pDoc(&doc)
+{
+    g_bOverflow = 0;
+    // Read once: later palette changes are not followed.
+    const QPalette pal = QApplication::palette();
+    m_crWindow = pal.color(QPalette::Active, QPalette::Base);
+    m_crFrame = pal.color(QPalette::Active, QPalette::WindowText);
+    m_crFace = pal.color(QPalette::Active, QPalette::Button);
+    CreateForm();
+}
+
+CMainView::~CMainView()
+{
+    // The fields call back into the view as the focus leaves them: they go
+    // while the view is still whole, and find no frames left to draw.
+    m_mapControls.clear();
+    qDeleteAll(findChildren<CFieldEdit*>(Qt::FindDirectChildrenOnly));
+}
+
+void CMainView::CreateForm()
+{
+    const CDialogUnits du(font());
+    auto place = [&](QWidget* pWnd, int x, int y, int cx, int cy) {
+        pWnd->setGeometry(du.X(x), du.Y(y), du.X(cx), du.Y(cy));
+    };
+    auto enroll = [&](QWidget* pWnd, int nId, const QString& strName) {
+        pWnd->setObjectName(strName);
+        if (nId != 0) {
+            pWnd->setProperty("controlId", nId);
+            m_mapControls.insert(nId, pWnd);
+        }
+    };
+    // Static texts sit on the face colour, opaque so the Size caption breaks the frame line.
+    QPalette palStatic = palette();
+    palStatic.setColor(QPalette::Window, m_crFace);
+    auto makeLabel = [&](int nId, const QString& strName, const QString& strText, Qt::Alignment align, int x,
+                         int y, int cx, int cy, bool bGrowLeft = false) {
+        auto* pLabel = new QLabel(strText, this);
+        enroll(pLabel, nId, strName);
+        pLabel->setAlignment(align | Qt::AlignVCenter);
+        pLabel->setAutoFillBackground(true);
+        pLabel->setPalette(palStatic);
+        place(pLabel, x, y, cx, cy);
+        // A font whose letters run wider than its average must not clip the
+        // text: the label grows into the free space on its side.
+        const int cxNeeded = pLabel->sizeHint().width();
+        if (cxNeeded > pLabel->width()) {
+            const int cxGrow = cxNeeded - pLabel->width();
+            const int xShift = (align & Qt::AlignHCenter) ? cxGrow / 2 : bGrowLeft ? cxGrow : 0;
+            pLabel->setGeometry(pLabel->x() - xShift, pLabel->y(), cxNeeded, pLabel->height());
+        }
+        return pLabel;
+    };
+
+    for (int r = 1; r <= 8; ++r) {
+        for (int c = 1; c <= 8; ++c) {
+            const int nId = g_cellIDs[8 * (r - 1) + (c - 1)];
+            auto* pCell = new CFieldEdit(*this, nId, r, c, this);
+            enroll(pCell, nId, QStringLiteral("cell_%1_%2").arg(r).arg(c));
+            pCell->setAccessibleName(QStringLiteral("Row %1, column %2").arg(r).arg(c));
+            place(pCell, 8 + 32 * (c - 1), 4 + 16 * (r - 1), 29, 12);
+            pCell->setEnabled(false);
+            m_pCells[r - 1][c - 1] = pCell;
+        }
+    }
+
+    makeLabel(0, QStringLiteral("descriptionLabel"), QStringLiteral("Description:"), Qt::AlignLeft, 12, 200, 40, 8,
+              true);
+    auto* pDescription = new CFieldEdit(*this, IDC_DESCRIPTION, 0, 0, this);
+    enroll(pDescription, IDC_DESCRIPTION, QStringLiteral("description"));
+    pDescription->setAccessibleName(QStringLiteral("Description"));
+    place(pDescription, 52, 196, 288, 12);
+    m_editDescription = pDescription;
+
+    // The group line runs through the middle of the Size caption, as a group box draws it.
+    auto* pSizeFrame = new QFrame(this);
+    enroll(pSizeFrame, 0, QStringLiteral("sizeFrame"));
+    pSizeFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    pSizeFrame->setGeometry(du.X(272), du.Y(4) + du.Y(4), du.X(68), du.Y(120) - du.Y(4));
+    makeLabel(0, QStringLiteral("sizeCaption"), QStringLiteral("Size"), Qt::AlignHCenter, 276, 4, 16, 8);
+
+    auto makeSelector = [&](int nId, const QString& strName, const QString& strAccessible, int x, int y, int cx) {
+        auto* pCombo = new QComboBox(this);
+        enroll(pCombo, nId, strName);
+        pCombo->setAccessibleName(strAccessible);
+        for (int k = 1; k <= 8; ++k)
+            pCombo->addItem(QString::number(k));
+        pCombo->setMaxVisibleItems(8);
+        pCombo->setCurrentIndex(-1);
+        pCombo->setGeometry(du.X(x), du.Y(y), std::max(du.X(cx), pCombo->minimumSizeHint().width()),
+                            pCombo->sizeHint().height());
+        return pCombo;
+    };
+    QLabel* pRowsLabel = makeLabel(IDC_ROWS_LABEL, QStringLiteral("rowsLabel"), QStringLiteral("Ro&ws"),
+                                   Qt::AlignLeft, 276, 28, 20, 8);
+    m_comboRows = makeSelector(IDC_ROWS, QStringLiteral("rows"), QStringLiteral("Rows"), 308, 28, 27);
+    pRowsLabel->setBuddy(m_comboRows);
+    QLabel* pColumnsLabel = makeLabel(IDC_COLUMNS_LABEL, QStringLiteral("columnsLabel"),
+                                      QStringLiteral("&Columns"), Qt::AlignLeft, 276, 96, 28, 8);
+    m_comboColumns = makeSelector(IDC_COLUMNS, QStringLiteral("columns"), QStringLiteral("Columns"), 308, 92, 27);
+    pColumnsLabel->setBuddy(m_comboColumns);
+
+    m_buttonUpdate = new QPushButton(QStringLiteral("&Update"), this);
+    enroll(m_buttonUpdate, IDC_UPDATE_BUTTON, QStringLiteral("update"));
+    place(m_buttonUpdate, 8, 212, 72, 16);
+
+    m_listMatrices = new QListWidget(this);
+    enroll(m_listMatrices, IDC_MATRIXLIST, QStringLiteral("matrixList"));
+    m_listMatrices->setAccessibleName(QStringLiteral("Matrices"));
+    m_listMatrices->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_listMatrices->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_listMatrices->setUniformItemSizes(true);
+    m_listMatrices->setItemDelegate(new CListLineDelegate(du.X(16), du.X(260), m_listMatrices));
+    place(m_listMatrices, 8, 132, 332, 60);
+
+    m_buttonRestore = new QPushButton(QStringLiteral("&Restore"), this);
+    enroll(m_buttonRestore, IDC_RESTORE_BUTTON, QStringLiteral("restore"));
+    place(m_buttonRestore, 268, 212, 72, 16);
+
+    // The template order is the tab order.
+    QWidget* pPrev = nullptr;
+    auto chain = [&](QWidget* pWnd) {
+        if (pPrev)
+            setTabOrder(pPrev, pWnd);
+        pPrev = pWnd;
+    };
+    for (int i = 0; i < 64; ++i)
+        chain(m_mapControls.value(g_cellIDs[i]));
+    for (QWidget* pWnd : std::initializer_list<QWidget*>{m_editDescription, m_comboRows, m_comboColumns,
+                                                         m_buttonUpdate, m_listMatrices, m_buttonRestore})
+        chain(pWnd);
+
+    // Programmatic changes block these signals, so only the user's choices arrive here.
+    connect(m_comboRows, &QComboBox::currentIndexChanged, this, [this] { OnSelChangeRows(); });
+    connect(m_comboColumns, &QComboBox::currentIndexChanged, this, [this] { OnSelChangeColumns(); });
+    connect(m_listMatrices, &QListWidget::itemSelectionChanged, this, [this] {
+        // A single-selection list keeps its selection: Ctrl+click must not empty it.
+        if (m_listMatrices->selectedItems().isEmpty()) {
+            if (QListWidgetItem* pCurrent = m_listMatrices->currentItem()) {
+                const QSignalBlocker blocker(m_listMatrices);
+                pCurrent->setSelected(true);
+            }
+            return;
+        }
+        OnSelChangeMatrixList();
+    });
+    connect(m_buttonUpdate, &QPushButton::clicked, this, [this] { OnMatrixUpdate(); });
+    connect(m_buttonRestore, &QPushButton::clicked, this, [this] { OnMatrixRestore(); });
+}
+
+QSize CMainView::sizeHint() const
+{
+    const CDialogUnits du(font());
+    return QSize(du.X(353), du.Y(236));
+}
+
+QSize CMainView::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+QWidget* CMainView::GetDlgItem(int nId) const
+{
+    return m_mapControls.value(nId, nullptr);
+}
+
+void CMainView::OnInitialUpdate()
+{
+    OnUpdate();
+}
+
+void CMainView::OnUpdate()
+{
+    {
+        const QSignalBlocker blocker(m_listMatrices);
+        m_listMatrices->clear();
+    }
+    DoWaitCursor(1);
+    for (int n = 0; n < 16; ++n) {
+        FormatListLine(n);
+        m_listMatrices->insertItem(n, QString::fromLocal8Bit(m_szText));
+    }
+    {
+        const QSignalBlocker blocker(m_listMatrices);
+        m_listMatrices->setCurrentRow(0);
+    }
+    ShowMatrix(GetDocument()->m_matrix[0]);
+    m_work = GetDocument()->m_matrix[0];
+    DoWaitCursor(-1);
+}
+
+void CMainView::ShowMatrix(const CMatrix& m)
+{
+    SelectCount(m_comboRows, m.m_nRows);
+    SelectCount(m_comboColumns, m.m_nCols);
+    m_editDescription->setText(QString::fromLocal8Bit(m.m_strDescription.data(),
+                                                      static_cast<qsizetype>(m.m_strDescription.size())));
+    m_editDescription->setCursorPosition(0);
+    for (int r = 1; r <= 8; ++r) {
+        for (int c = 1; c <= 8; ++c) {
+            CFieldEdit* pCell = Cell(r, c);
+            // Disabled cells are always empty and always a row's tail.
+            if (c > m.m_nCols && !pCell->isEnabled())
+                break;
+            if (c > m.m_nCols || r > m.m_nRows) {
+                pCell->setText(QString());
+                pCell->setEnabled(false);
+            } else {
+                pCell->setEnabled(true);
+                m.m_elem[r - 1][c - 1].Format(m_szText, sizeof m_szText);
+                pCell->setText(QString::fromLatin1(m_szText));
+                pCell->setCursorPosition(0); // a long entry shows its start
+            }
+        }
+    }
+}
+
+void CMainView::ReadGrid(CMatrix& m)
+{
+    m.m_nRows = static_cast<std::int16_t>(SelectorCount(m_comboRows));
+    m.m_nCols = static_cast<std::int16_t>(SelectorCount(m_comboColumns));
+    m.m_strDescription = m_editDescription->text().toLocal8Bit().toStdString();
+    for (int r = 1; r <= m.m_nRows; ++r) {
+        for (int c = 1; c <= m.m_nCols; ++c) {
+            // At most 1023 bytes of a cell, however long its text.
+            const QByteArray text = Cell(r, c)->text().left(sizeof m_szText - 1).toLocal8Bit();
+            const std::size_t cb = std::min(static_cast<std::size_t>(text.size()), sizeof m_szText - 1);
+            std::memcpy(m_szText, text.constData(), cb);
+            m_szText[cb] = '\0';
+            m.m_elem[r - 1][c - 1].Parse(m_szText);
+        }
+    }
+}
+
+void CMainView::FormatListLine(int n)
+{
+    if (n < 0 || n >= 16) {
+        m_szText[0] = '\0';
+        return;
+    }
+    const CMatrix& m = GetDocument()->m_matrix[n];
+    char szSize[32];
+    if (m.m_nRows == 0 || m.m_nCols == 0)
+        std::snprintf(szSize, sizeof szSize, "(Undefined)");
+    else
+        std::snprintf(szSize, sizeof szSize, "[%dx%d]", m.m_nRows, m.m_nCols);
+    // A long description is cut so that the size always ends the line.
+    const std::size_t cchFixed = 3 + std::strlen(szSize);
+    std::size_t cchDescription = std::min(m.m_strDescription.size(), sizeof m_szText - 1 - cchFixed);
+    if (cchDescription < m.m_strDescription.size()) {
+        // Never cut a character of a multi-byte description in half.
+        while (cchDescription > 0 && (static_cast<unsigned char>(m.m_strDescription[cchDescription]) & 0xC0) == 0x80)
+            --cchDescription;
+    }
+    std::snprintf(m_szText, sizeof m_szText, "%c\t%.*s\t%s", 'A' + n, static_cast<int>(cchDescription),
+                  m.m_strDescription.c_str(), szSize);
+}
+
+void CMainView::RefreshListLine(int n)
+{
+    FormatListLine(n);
+    // Replacing the item's text in place keeps the list's selection.
+    if (QListWidgetItem* pItem = m_listMatrices->item(n))
+        pItem->setText(QString::fromLocal8Bit(m_szText));
+}
+
+int CMainView::GetSelectedSlot() const
+{
+    const QList<QListWidgetItem*> selection = m_listMatrices->selectedItems();
+    return selection.isEmpty() ? -1 : m_listMatrices->row(selection.front());
+}
+
+void CMainView::OnSelChangeMatrixList()
+{
+    const int n = GetSelectedSlot();
+    if (n < 0)
+        return;
+    ShowMatrix(GetDocument()->m_matrix[n]);
+    m_work = GetDocument()->m_matrix[n];
+}
+
+void CMainView::OnSelChangeRows()
+{
+    if (m_comboRows->currentIndex() < 0) {
+        m_work.m_nRows = 0;
+        m_work.m_nCols = 0;
+        m_work.m_strDescription.clear();
+    } else {
+        m_work.m_nRows = static_cast<std::int16_t>(SelectorCount(m_comboRows));
+    }
+    ShowMatrix(m_work);
+}
+
+void CMainView::OnSelChangeColumns()
+{
+    if (m_comboColumns->currentIndex() < 0) {
+        m_work.m_nRows = 0;
+        m_work.m_nCols = 0;
+        m_work.m_strDescription.clear();
+    } else {
+        m_work.m_nCols = static_cast<std::int16_t>(SelectorCount(m_comboColumns));
+    }
+    ShowMatrix(m_work);
+}
+
+void CMainView::OnMatrixUpdate()
+{
+    if (m_comboRows->currentIndex() < 0 || m_comboColumns->currentIndex() < 0)
+        return;
+    const int n = GetSelectedSlot();
+    if (n < 0)
+        return;
+    m_listMatrices->setUpdatesEnabled(false);
+    DoWaitCursor(1);
+    CMatrix& slot = GetDocument()->m_matrix[n];
+    ReadGrid(slot);
+    ShowMatrix(slot);
+    m_work = slot;
+    RefreshListLine(n);
+    m_listMatrices->setUpdatesEnabled(true);
+    m_listMatrices->viewport()->update();
+    GetDocument()->SetModifiedFlag();
+    DoWaitCursor(-1);
+}
+
+void CMainView::OnMatrixRestore()
+{
+    const int n = GetSelectedSlot();
+    if (n < 0)
+        return;
+    DoWaitCursor(1);
+    m_work = GetDocument()->m_matrix[n];
+    ShowMatrix(m_work);
+    DoWaitCursor(-1);
+}

@@ -1,0 +1,152 @@
+// CMainView: the form that edits the workbook, one matrix at a time.
+//
+// It owns the working copy m_work, which is what the form shows and what every
+// operation command reads and replaces; the workbook (the document's sixteen
+// slots) changes only through the list selection, Update, Restore, Clone and Set
+// Undefined. The frame routes menu, key and toolbar commands here through
+// OnCmdMsg and asks for their enable rules through OnUpdateCmdUI.
+//
+// One header, several implementation files:
+//   ui/main_view.cpp                 the form, the working copy, list and selectors
+//   ui/field_painting.cpp            field painting, focus edge and the Edit commands
+//   commands/operation_commands.cpp  the Matrix, Operations and Math commands
+//   commands/view_command_map.cpp    the command map with handlers and enable rules
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QWidget>
+
+#include "matrix/matrix.h"
+
+class CTessarinDoc;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPainter;
+class QPaintEvent;
+class QPushButton;
+class CFieldEdit;
+
+// Control identifiers of the form.
+enum : int {
+    IDC_DESCRIPTION = 104,
+    IDC_ROWS = 105,
+    IDC_ROWS_LABEL = 108,
+    IDC_COLUMNS_LABEL = 109,
+    IDC_COLUMNS = 177,
+    IDC_MATRIXLIST = 204,
+    IDC_UPDATE_BUTTON = 160,  // same number as the Update command
+    IDC_RESTORE_BUTTON = 176, // same number as the Restore command
+};
+
+// Identifiers of the 64 grid cells, row by row.
+extern const int g_cellIDs[64];
+
+class CMainView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CMainView(CTessarinDoc& doc, QWidget* pParent = nullptr);
+    ~CMainView() override;
+
+    CTessarinDoc* GetDocument() const { return m_pDoc; }
+
+    // Refill after each new or opened workbook: the list, slot A selected and shown.
+    void OnInitialUpdate();
+    void OnUpdate();
+
+    void ShowMatrix(const CMatrix& m);
+    void ReadGrid(CMatrix& m);
+    void FormatListLine(int n);
+    void RefreshListLine(int n);
+    // The list's selection, 0..15, or -1 when none.
+    int GetSelectedSlot() const;
+
+    // Command routing for the frame. OnCmdMsg runs the command when the view
+    // handles it; OnUpdateCmdUI tells whether the view has a rule for it and,
+    // if so, whether it is enabled now.
+    bool OnCmdMsg(unsigned nId);
+    bool OnUpdateCmdUI(unsigned nId, bool& bEnable) const;
+
+    // The form's own commands and notifications.
+    void OnMatrixUpdate();
+    void OnMatrixRestore();
+    void OnSelChangeMatrixList();
+    void OnSelChangeRows();
+    void OnSelChangeColumns();
+
+    // Field painting and the Edit commands.
+    bool IsEditField(const QWidget* pWnd) const;
+    void DrawFieldFrame(int nId, QPainter* pDC);
+    // A field's border and background, painted under its text.
+    void PaintFieldBackground(QPainter& dc, const QWidget* pField) const;
+    void OnEditUndo();
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    bool OnUpdateEditUndo() const;
+    bool OnUpdateEditField() const; // Cut, Copy and Paste
+
+    // The operation commands.
+    void OnMatrixSetUndefined();
+    void OnMatrixClone();
+    void OnMatrixToFloat();
+    void OnMatrixToFraction();
+    void OnOperationsFillIdentity();
+    void OnOperationsFillZero();
+    void OnOperationsNegate();
+    void OnOperationsTranspose();
+    void OnOperationsRowReduce();
+    void OnOperationsEchelon();
+    void OnOperationsCanonical();
+    void OnOperationsInverse();
+    void OnOperationsDeterminant();
+    void OnOperationsConjugate();
+    void OnMathAdd();
+    void OnMathSubtract();
+    void OnMathMultiply();
+    void OnMathScalarMultiply();
+    void DoMath(char chOperator);
+
+    // Enable rules.
+    bool OnUpdateDefined() const;      // working copy defined
+    bool OnUpdateSquare() const;       // working copy defined and square
+    bool OnUpdateSetUndefined() const; // selected stored slot defined
+
+    // The child control with a form identifier (cells, fields, selectors, list,
+    // buttons), or nullptr.
+    QWidget* GetDlgItem(int nId) const;
+    CFieldEdit* Cell(int r, int c) const { return m_pCells[r - 1][c - 1]; } // 1-based
+
+    // The whole form, 353 x 236 dialog units of the form's font.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    CMatrix m_work;
+    char m_szText[1024] = {};
+
+    QLineEdit* m_editDescription = nullptr;
+    QComboBox* m_comboRows = nullptr;
+    QComboBox* m_comboColumns = nullptr;
+    QListWidget* m_listMatrices = nullptr;
+    QPushButton* m_buttonUpdate = nullptr;
+    QPushButton* m_buttonRestore = nullptr;
+
+    // Colours read once from the palette as the form is made.
+    QColor m_crFace;
+    QColor m_crWindow;
+    QColor m_crFrame;
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+
+private:
+    void CreateForm();
+
+    CTessarinDoc* m_pDoc;
+    CFieldEdit* m_pCells[8][8] = {};
+    QHash<int, QWidget*> m_mapControls; // form identifier -> control
+};
