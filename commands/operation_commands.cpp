@@ -1,0 +1,265 @@
+// The Matrix, Operations and Math commands of CMainView and their enable rules.
+//
+// Each command is a fixed sequence of steps on the working copy: wait cursor
+// on/off, read the form, clear the overflow flag, replace or change the working
+// copy, show it, check the flag. The order differs between commands on purpose
+// and is kept exactly; the operations themselves are CMatrix members.
+#include "ui/main_view.h"
+
+#include <cstdio>
+
+#include "commands/copy_dialog.h"
+#include "commands/math_dialog.h"
+#include "commands/scalar_dialog.h"
+#include "framework/wait_cursor.h"
+#include "matrix/alerts.h"
+#include "matrix/document.h"
+#include "matrix/string_table.h"
+
+namespace {
+
+// An exact result overflowed: warn and throw the result away by going back to
+// the selected slot. Without a selection the result stays as it is.
+void CheckOverflow(CMainView& view)
+{
+    if (g_bOverflow == 0)
+        return;
+    g_bOverflow = 0;
+    GetAlerts().Beep();
+    GetAlerts().Message(IDS_OVERFLOW);
+    view.OnMatrixRestore();
+}
+
+} // namespace
+
+void CMainView::OnMatrixSetUndefined()
+{
+    const int n = GetSelectedSlot();
+    if (n < 0)
+        return;
+    CMatrix& slot = GetDocument()->m_matrix[n];
+    slot.m_nRows = 0;
+    slot.m_nCols = 0;
+    slot.m_strDescription.clear();
+    // The slot is shown, not the working copy, which keeps its counts.
+    ShowMatrix(slot);
+    RefreshListLine(n);
+}
+
+void CMainView::OnMatrixClone()
+{
+    CCopyDlg dlg(this);
+    if (dlg.exec() != QDialog::Accepted || dlg.m_nTarget < 0 || dlg.m_nTarget > 15)
+        return;
+    const int t = dlg.m_nTarget;
+    DoWaitCursor(1);
+    ReadGrid(m_work);
+    // Only Update marks the workbook modified.
+    GetDocument()->m_matrix[t] = m_work;
+    RefreshListLine(t);
+    DoWaitCursor(-1);
+}
+
+void CMainView::OnMatrixToFloat()
+{
+    DoWaitCursor(1);
+    ReadGrid(m_work);
+    m_work.ToFloat();
+    ShowMatrix(m_work);
+    DoWaitCursor(-1);
+}
+
+void CMainView::OnMatrixToFraction()
+{
+    DoWaitCursor(1);
+    ReadGrid(m_work);
+    m_work.ToFraction();
+    ShowMatrix(m_work);
+    DoWaitCursor(-1);
+}
+
+void CMainView::OnOperationsFillIdentity()
+{
+    // The form is not read: the counts come from the working copy.
+    DoWaitCursor(1);
+    m_work = m_work.Identity();
+    ShowMatrix(m_work);
+    DoWaitCursor(-1);
+}
+
+void CMainView::OnOperationsFillZero()
+{
+    DoWaitCursor(1);
+    m_work = m_work.Zero();
+    ShowMatrix(m_work);
+    DoWaitCursor(-1);
+}
+
+void CMainView::OnOperationsNegate()
+{
+    DoWaitCursor(1);
+    ReadGrid(m_work);
+    m_work.Negate();
+    ShowMatrix(m_work);
+    DoWaitCursor(-1);
+}
+
+void CMainView::OnOperationsConjugate()
+{
+    DoWaitCursor(1);
+    ReadGrid(m_work);
+    m_work.Conjugate();
+    ShowMatrix(m_work);
+    DoWaitCursor(-1);
+}
+
+void CMainView::OnOperationsTranspose()
+{
+    DoWaitCursor(1);
+    ReadGrid(m_work);
+    m_work = m_work.Transpose();
+    ShowMatrix(m_work);
+    DoWaitCursor(-1);
+}
+
+void CMainView::OnOperationsRowReduce()
+{
+    DoWaitCursor(1);
+    ReadGrid(m_work);
+    g_bOverflow = 0;
+    m_work.RowReduce();
+    CheckOverflow(*this);
+    ShowMatrix(m_work);
+    DoWaitCursor(-1);
+}
+
+void CMainView::OnOperationsEchelon()
+{
+    DoWaitCursor(1);
+    ReadGrid(m_work);
+    g_bOverflow = 0;
+    m_work.RowEchelonReduce();
+    ShowMatrix(m_work);
+    DoWaitCursor(-1);
+    CheckOverflow(*this);
+}
+
+void CMainView::OnOperationsCanonical()
+{
+    DoWaitCursor(1);
+    ReadGrid(m_work);
+    g_bOverflow = 0;
+    m_work.RowCanonicalReduce();
+    ShowMatrix(m_work);
+    DoWaitCursor(-1);
+    CheckOverflow(*this);
+}
+
+void CMainView::OnOperationsInverse()
+{
+    DoWaitCursor(1);
+    ReadGrid(m_work);
+    g_bOverflow = 0;
+    // A singular matrix is reported inside Inverse and comes back unchanged.
+    m_work = m_work.Inverse();
+    ShowMatrix(m_work);
+    CheckOverflow(*this);
+    DoWaitCursor(-1);
+}
+
+void CMainView::OnOperationsDeterminant()
+{
+    ReadGrid(m_work);
+    DoWaitCursor(1);
+    g_bOverflow = 0;
+    const CElement d = m_work.Determinant();
+    DoWaitCursor(-1);
+    if (g_bOverflow != 0) {
+        g_bOverflow = 0;
+        GetAlerts().Beep();
+        GetAlerts().Message(IDS_OVERFLOW);
+        OnMatrixRestore();
+        return;
+    }
+    char szValue[CElement::kMaxText];
+    d.Format(szValue, sizeof szValue);
+    std::snprintf(m_szText, sizeof m_szText, LoadString(IDS_DETERMINANT), szValue);
+    GetAlerts().MessageText(m_szText);
+}
+
+void CMainView::OnMathAdd()
+{
+    DoMath('+');
+}
+
+void CMainView::OnMathSubtract()
+{
+    DoMath('-');
+}
+
+void CMainView::OnMathMultiply()
+{
+    DoMath('*');
+}
+
+void CMainView::DoMath(char chOperator)
+{
+    // The form is stored first, whatever the dialog's outcome.
+    OnMatrixUpdate();
+
+    CMathDlg dlg(this);
+    dlg.m_pDoc = GetDocument();
+    dlg.m_chOperator = chOperator;
+    if (dlg.exec() != QDialog::Accepted || dlg.m_bIncomplete)
+        return;
+
+    // The stored slots, not the working copy.
+    const CMatrix& a = GetDocument()->m_matrix[dlg.m_nSource1];
+    const CMatrix& b = GetDocument()->m_matrix[dlg.m_nSource2];
+    g_bOverflow = 0;
+    // The operator button at OK counts, not the command that opened the dialog.
+    switch (dlg.m_chOperator) {
+    case '*': m_work = a.Multiply(b); break;
+    case '+': m_work = a.Add(b); break;
+    case '-': m_work = a.Subtract(b); break;
+    default: return;
+    }
+    ShowMatrix(m_work);
+    CheckOverflow(*this);
+}
+
+void CMainView::OnMathScalarMultiply()
+{
+    CScalarDlg dlg(this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    DoWaitCursor(1);
+    ReadGrid(m_work);
+    CElement s;
+    s.Parse(dlg.m_strScalar.c_str());
+    g_bOverflow = 0;
+    m_work = m_work.ScalarMultiply(s);
+    ShowMatrix(m_work);
+    DoWaitCursor(-1);
+    CheckOverflow(*this);
+}
+
+bool CMainView::OnUpdateDefined() const
+{
+    return m_work.m_nRows != 0 && m_work.m_nCols != 0;
+}
+
+bool CMainView::OnUpdateSquare() const
+{
+    return m_work.m_nRows != 0 && m_work.m_nCols != 0 && m_work.m_nRows == m_work.m_nCols;
+}
+
+bool CMainView::OnUpdateSetUndefined() const
+{
+    // The stored slot decides, not the working copy.
+    const int n = GetSelectedSlot();
+    if (n < 0)
+        return false;
+    const CMatrix& slot = GetDocument()->m_matrix[n];
+    return slot.m_nRows != 0 && slot.m_nCols != 0;
+}

@@ -1,0 +1,73 @@
+#include "commands/scalar_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "commands/command_table.h"
+#include "commands/dialog_units.h"
+#include "framework/help_engine.h"
+
+namespace {
+const unsigned kHelpContextScalar = HID_BASE_RESOURCE + IDD_SCALAR;
+}
+
+CScalarDlg::CScalarDlg(QWidget* pParent) : QDialog(pParent)
+{
+    setWindowTitle(QStringLiteral("Scaler Multiply"));
+    setObjectName(QStringLiteral("IDD_SCALAR"));
+    setProperty("helpContext", kHelpContextScalar);
+
+    // Template order is the tab order: OK, Cancel, the text, Help.
+    const CDialogUnits du(font());
+    auto* pOk = new QPushButton(QStringLiteral("OK"), this);
+    pOk->setObjectName(QStringLiteral("IDOK"));
+    pOk->setGeometry(du.Rect(143, 52, 50, 14));
+    pOk->setDefault(true);
+    auto* pCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    pCancel->setObjectName(QStringLiteral("IDCANCEL"));
+    pCancel->setGeometry(du.Rect(83, 52, 50, 14));
+    m_editScalar = new QLineEdit(this);
+    m_editScalar->setObjectName(QStringLiteral("IDC_SCALAR"));
+    m_editScalar->setGeometry(du.Rect(48, 16, 120, 12));
+    auto* pLabel = new QLabel(QStringLiteral("Multiply by:"), this);
+    pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pLabel->setGeometry(du.Rect(4, 20, 40, 8));
+    auto* pHelp = new QPushButton(QStringLiteral("&Help"), this);
+    pHelp->setObjectName(QStringLiteral("IDC_HELP_SCALAR"));
+    pHelp->setGeometry(du.Rect(25, 52, 50, 14));
+    setFixedSize(du.Size(219, 78));
+    WidenToFitTexts(this);
+
+    connect(pOk, &QPushButton::clicked, this, [this] { OnOK(); });
+    connect(pCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(pHelp, &QPushButton::clicked, this, [this] { OnHelpButton(); });
+}
+
+void CScalarDlg::showEvent(QShowEvent* pEvent)
+{
+    QDialog::showEvent(pEvent);
+    if (m_bInitialized)
+        return;
+    m_bInitialized = true;
+    if (OnInitDialog())
+        findChild<QPushButton*>(QStringLiteral("IDOK"))->setFocus(Qt::TabFocusReason);
+}
+
+bool CScalarDlg::OnInitDialog()
+{
+    m_editScalar->setText(QString::fromStdString(m_strScalar));
+    m_editScalar->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void CScalarDlg::OnOK()
+{
+    m_strScalar = m_editScalar->text().toStdString();
+    QDialog::accept();
+}
+
+void CScalarDlg::OnHelpButton()
+{
+    WinHelp(kHelpContextScalar);
+}
