@@ -1,0 +1,216 @@
+#include "framework/document_manager.h"
+
+#include <string>
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "framework/recent_files.h"
+#include "matrix/alerts.h"
+#include "matrix/document.h"
+#include "matrix/string_table.h"
+#include "matrix/workbook_file.h"
+
+namespace {
+
+std::string NativePath(const QString& strPath)
+{
+    return QFile::encodeName(strPath).toStdString();
+}
+
+QString Text(unsigned nId)
+{
+    return QString::fromLatin1(LoadString(nId));
+}
+
+} // namespace
+
+CDocumentManager::CDocumentManager(CTessarinDoc& doc, CRecentFileList& recentFiles)
+    : m_doc(doc), m_recentFiles(recentFiles)
+{
+}
+
+void CDocumentManager::SetDialogParent(QWidget* pParent)
+{
+    m_pDialogParent = pParent;
+}
+
+QString CDocumentManager::GetTitle() const
+{
+    return m_strPathName.isEmpty() ? Text(IDS_UNTITLED) : QFileInfo(m_strPathName).fileName();
+}
+
+void CDocumentManager::NewDocument()
+{
+    m_doc.OnNewDocument();
+    SetPathName(QString());
+    DocumentChanged();
+}
+
+bool CDocumentManager::OnFileNew()
+{
+    if (!SaveModified())
+        return false;
+    NewDocument();
+    return true;
+}
+
+bool CDocumentManager::OnFileOpen()
+{
+    const QString strPath = AskFileName(true, m_strPathName);
+    return !strPath.isEmpty() && OpenDocumentFile(strPath);
+}
+
+bool CDocumentManager::OpenDocumentFile(const QString& strPath)
+{
+    const EOpenResult result = DoOpen(strPath);
+    return result == EOpenResult::Opened || result == EOpenResult::AlreadyOpen;
+}
+
+CDocumentManager::EOpenResult CDocumentManager::DoOpen(const QString& strPath)
+{
+    const QFileInfo info(strPath);
+    const QString strAbsolute = info.absoluteFilePath();
+
+    // The workbook that is open already is not read again.
+    if (!m_strPathName.isEmpty() && info.exists()
+        && info.canonicalFilePath() == QFileInfo(m_strPathName).canonicalFilePath()) {
+        m_recentFiles.Add(m_strPathName);
+        return EOpenResult::AlreadyOpen;
+    }
+    if (!SaveModified())
+        return EOpenResult::Cancelled;
+
+    switch (LoadWorkbookFile(m_doc, NativePath(strAbsolute))) {
+    case ELoadResult::Ok:
+        m_doc.SetModifiedFlag(false);
+        SetPathName(strAbsolute);
+        m_recentFiles.Add(strAbsolute);
+        DocumentChanged();
+        return EOpenResult::Opened;
+    case ELoadResult::CannotOpen:
+        GetAlerts().Message(IDS_FAILED_TO_OPEN);
+        return EOpenResult::Failed;
+    case ELoadResult::Damaged:
+        GetAlerts().Message(IDS_UNEXPECTED_FORMAT);
+        NewDocument();
+        return EOpenResult::Failed;
+    case ELoadResult::BadHeader:
+        // The loader has told the user. The document must not take the file's
+        // name, or the next Save would overwrite a file that is not ours.
+        NewDocument();
+        return EOpenResult::NotWorkbook;
+    }
+    return EOpenResult::Failed;
+}
+
+bool CDocumentManager::OnOpenRecentFile(int nIndex)
+{
+    const QString strPath = m_recentFiles.GetPath(nIndex);
+    if (strPath.isEmpty())
+        return false;
+    if (!QFileInfo::exists(strPath)) {
+        const std::string strText = LoadString(IDS_RECENT_GONE);
+        const std::string::size_type nAt = strText.find("%s");
+        GetAlerts().MessageText(strText.substr(0, nAt) + NativePath(strPath) + strText.substr(nAt + 2));
+        m_recentFiles.Remove(nIndex);
+        return false;
+    }
+    const EOpenResult result = DoOpen(strPath);
+    // A file that is no longer a workbook has no place in the list either.
+    if (result == EOpenResult::NotWorkbook)
+        m_recentFiles.Remove(m_recentFiles.Find(strPath));
+    return result == EOpenResult::Opened || result == EOpenResult::AlreadyOpen;
+}
+
+bool CDocumentManager::OnFileSave()
+{
+    if (m_strPathName.isEmpty())
+        return OnFileSaveAs();
+    return DoSave(m_strPathName);
+}
+
+bool CDocumentManager::OnFileSaveAs()
+{
+    const QString strPath = AskFileName(false, m_strPathName.isEmpty() ? GetTitle() + QStringLiteral(".mtx")
+                                                                       : m_strPathName);
+    return !strPath.isEmpty() && DoSave(strPath);
+}
+
+bool CDocumentManager::SaveModified()
+{
+    if (!m_doc.IsModified())
+        return true;
+    QString strText = Text(IDS_SAVE_CHANGES);
+    strText.replace(QStringLiteral("%s"), GetTitle());
+    switch (AskSaveQuestion(strText)) {
+    case EAnswer::Yes:
+        return OnFileSave();
+    case EAnswer::No:
+        return true;
+    case EAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool CDocumentManager::DoSave(const QString& strPath)
+{
+    const QString strAbsolute = QFileInfo(strPath).absoluteFilePath();
+    std::string strError;
+    if (!SaveWorkbookFile(m_doc, NativePath(strAbsolute), &strError)) {
+        GetAlerts().MessageText(std::string(LoadString(IDS_FAILED_TO_SAVE)) + "\n" + strError);
+        return false;
+    }
+    m_doc.SetModifiedFlag(false);
+    const bool bRenamed = strAbsolute != m_strPathName;
+    SetPathName(strAbsolute);
+    m_recentFiles.Add(strAbsolute);
+    if (bRenamed && m_fnTitleChanged)
+        m_fnTitleChanged();
+    return true;
+}
+
+void CDocumentManager::SetPathName(const QString& strPath)
+{
+    m_strPathName = strPath;
+}
+
+CDocumentManager::EAnswer CDocumentManager::AskSaveQuestion(const QString& strText)
+{
+    if (m_fnSaveQuestion)
+        return m_fnSaveQuestion(strText);
+    QMessageBox box(QMessageBox::Warning, Text(AFX_IDS_APP_TITLE), strText,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_pDialogParent);
+    box.setDefaultButton(QMessageBox::Yes);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return EAnswer::Yes;
+    case QMessageBox::No:
+        return EAnswer::No;
+    default:
+        return EAnswer::Cancel;
+    }
+}
+
+QString CDocumentManager::AskFileName(bool bOpen, const QString& strSuggested)
+{
+    if (m_fnFileDialog)
+        return m_fnFileDialog(bOpen, strSuggested);
+    QFileDialog dialog(m_pDialogParent, QString(), strSuggested, Text(IDS_FILTER));
+    dialog.setAcceptMode(bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("mtx"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+void CDocumentManager::DocumentChanged()
+{
+    m_bHasDocument = true;
+    if (m_fnDocumentChanged)
+        m_fnDocumentChanged();
+}

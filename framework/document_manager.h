@@ -1,0 +1,91 @@
+// CDocumentManager: the workbook's life as a file, as the user sees it.
+//
+// It gives the one document (CTessarinDoc) a path, a title and the question
+// whether to save, and runs File New, Open, Save, Save As and the recent files
+// over the workbook file functions. The same document object is emptied or
+// reloaded every time; after each new or opened workbook the owner's
+// OnDocumentChanged hook refills the view and the caption.
+//
+// Open outcomes: a file that cannot be read leaves the workbook as it was; a file
+// that is not a workbook (the loader has already said so) or that ends early
+// leaves a new untitled workbook, so a later Save never writes over a stranger's
+// file; a good file names the document and goes to the top of the recent list.
+// Saving replaces the file all or nothing; a failure is reported and the workbook
+// stays modified.
+//
+// The question and the file dialogs are hooks, so tests answer them without
+// real dialogs. Owned by CTessarinApp.
+#pragma once
+
+#include <functional>
+
+#include <QPointer>
+#include <QString>
+
+class CRecentFileList;
+class CTessarinDoc;
+class QWidget;
+
+class CDocumentManager
+{
+public:
+    enum class EAnswer { Yes, No, Cancel };
+    // Gets the text "Save changes to <title>?" and answers it.
+    using SaveQuestion = std::function<EAnswer(const QString& strText)>;
+    // bOpen: File Open, else Save As; strSuggested is the path to start from.
+    // Returns the chosen path, empty when cancelled.
+    using FileDialog = std::function<QString(bool bOpen, const QString& strSuggested)>;
+
+    CDocumentManager(CTessarinDoc& doc, CRecentFileList& recentFiles);
+
+    void SetSaveQuestion(SaveQuestion fn) { m_fnSaveQuestion = std::move(fn); }
+    void SetFileDialog(FileDialog fn) { m_fnFileDialog = std::move(fn); }
+    // Runs after every new or opened workbook (view refill, caption).
+    void SetOnDocumentChanged(std::function<void()> fn) { m_fnDocumentChanged = std::move(fn); }
+    // Runs when the title changes without a new workbook (Save As).
+    void SetOnTitleChanged(std::function<void()> fn) { m_fnTitleChanged = std::move(fn); }
+    // Parent window of the question and the file dialogs.
+    void SetDialogParent(QWidget* pParent);
+
+    CTessarinDoc& GetDocument() { return m_doc; }
+    // Empty for an untitled workbook.
+    const QString& GetPathName() const { return m_strPathName; }
+    // The file's name, or "Untitled".
+    QString GetTitle() const;
+    // Whether a workbook has been made or opened yet.
+    bool HasDocument() const { return m_bHasDocument; }
+
+    // A new untitled workbook without asking (start-up).
+    void NewDocument();
+    // The commands. Each returns true when it went through.
+    bool OnFileNew();
+    bool OnFileOpen();
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    bool OnOpenRecentFile(int nIndex);
+    // Asks, then opens strPath; true when the document now holds that file.
+    bool OpenDocumentFile(const QString& strPath);
+    // The save question for a modified workbook; false when the user cancels
+    // or the save fails, so the caller must not go on.
+    bool SaveModified();
+
+private:
+    enum class EOpenResult { Opened, AlreadyOpen, Cancelled, Failed, NotWorkbook };
+
+    EOpenResult DoOpen(const QString& strPath);
+    bool DoSave(const QString& strPath);
+    void SetPathName(const QString& strPath);
+    EAnswer AskSaveQuestion(const QString& strText);
+    QString AskFileName(bool bOpen, const QString& strSuggested);
+    void DocumentChanged();
+
+    CTessarinDoc& m_doc;
+    CRecentFileList& m_recentFiles;
+    QString m_strPathName;
+    bool m_bHasDocument = false;
+    SaveQuestion m_fnSaveQuestion;
+    FileDialog m_fnFileDialog;
+    std::function<void()> m_fnDocumentChanged;
+    std::function<void()> m_fnTitleChanged;
+    QPointer<QWidget> m_pDialogParent;
+};

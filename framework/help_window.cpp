@@ -1,0 +1,78 @@
+#include "framework/help_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "framework/help_engine.h"
+#include "matrix/string_table.h"
+
+namespace {
+
+QUrl TopicUrl(const QString& strTopic)
+{
+    return QUrl(QStringLiteral("qrc:/help/") + strTopic);
+}
+
+} // namespace
+
+CHelpWindow::CHelpWindow(std::function<QString(unsigned)> fnTopic, QWidget* pParent)
+    : QWidget(pParent, Qt::Window), m_fnTopic(std::move(fnTopic)), m_pBrowser(new QTextBrowser(this))
+{
+    setWindowTitle(QString::fromLatin1(LoadString(IDS_HELP_TITLE)));
+    m_pBrowser->setOpenExternalLinks(true);
+
+    auto* pToolBar = new QToolBar(this);
+    pToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QAction* pContents = pToolBar->addAction(tr("&Contents"));
+    QAction* pBack = pToolBar->addAction(tr("&Back"));
+    QAction* pForward = pToolBar->addAction(tr("&Forward"));
+    QAction* pClose = new QAction(this);
+    pBack->setShortcut(QKeySequence::Back);
+    pForward->setShortcut(QKeySequence::Forward);
+    pClose->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(pClose);
+    pBack->setEnabled(false);
+    pForward->setEnabled(false);
+    connect(pContents, &QAction::triggered, this, [this] { ShowContext(HELP_CONTEXT_INDEX); });
+    connect(pBack, &QAction::triggered, m_pBrowser, &QTextBrowser::backward);
+    connect(pForward, &QAction::triggered, m_pBrowser, &QTextBrowser::forward);
+    connect(pClose, &QAction::triggered, this, &QWidget::close);
+    connect(m_pBrowser, &QTextBrowser::backwardAvailable, pBack, &QAction::setEnabled);
+    connect(m_pBrowser, &QTextBrowser::forwardAvailable, pForward, &QAction::setEnabled);
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->setSpacing(0);
+    pLayout->addWidget(pToolBar);
+    pLayout->addWidget(m_pBrowser);
+    resize(560, 520);
+}
+
+void CHelpWindow::ShowContext(unsigned nContext)
+{
+    m_pBrowser->setSource(TopicUrl(m_fnTopic(nContext)));
+
+    // A dialog running modally would block this window; then it becomes modal
+    // over the dialog until it is closed. Modality can change only while hidden.
+    bool bOtherModal = false;
+    for (const QWidget* pWindow : QApplication::topLevelWidgets())
+        bOtherModal = bOtherModal || (pWindow != this && pWindow->isVisible() && pWindow->isModal());
+    const Qt::WindowModality modality = bOtherModal ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() != modality) {
+        hide();
+        setWindowModality(modality);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+QString CHelpWindow::CurrentTopic() const
+{
+    return m_pBrowser->source().fileName();
+}

@@ -1,0 +1,32 @@
+// CHelpWindow: the program's help, HTML topics shipped in the resources (:/help).
+//
+// WinHelp requests arrive here through the help engine's handler, which the
+// application installs: ShowContext opens the topic for a context number, as
+// the caller's topic function names it, and brings the window up. Asked while a
+// modal dialog runs (a dialog's Help button), the window is made modal itself so
+// it can be read and closed before the dialog goes on. Owned by CTessarinApp.
+#pragma once
+
+#include <functional>
+
+#include <QWidget>
+
+class QTextBrowser;
+
+class CHelpWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // fnTopic names the page (e.g. "inverse.html") for a context number.
+    explicit CHelpWindow(std::function<QString(unsigned)> fnTopic, QWidget* pParent = nullptr);
+
+    void ShowContext(unsigned nContext);
+    // The page shown, e.g. "inverse.html".
+    QString CurrentTopic() const;
+    QTextBrowser* GetBrowser() const { return m_pBrowser; }
+
+private:
+    std::function<QString(unsigned)> m_fnTopic;
+    QTextBrowser* m_pBrowser;
+};
