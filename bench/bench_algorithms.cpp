@@ -1,0 +1,123 @@
+// Matrix algorithms on 8 x 8 matrices: the shared-table determinant and inverse
+// side by side with the plain cofactor expansion they must equal, and the row
+// reduction and product for scale.
+#include <cstdint>
+
+#include <benchmark/benchmark.h>
+
+#include "matrix/matrix.h"
+#include "tests/algorithms/reference_determinant.h"
+
+namespace {
+
+// A fixed pseudo-random sequence, the same on every run.
+class CSequence
+{
+public:
+    explicit CSequence(std::uint32_t nSeed) : m_nState(nSeed) {}
+    int Next(int nLow, int nHigh)
+    {
+        m_nState = m_nState * 1664525u + 1013904223u;
+        return nLow + static_cast<int>((m_nState >> 8) % static_cast<std::uint32_t>(nHigh - nLow + 1));
+    }
+
+private:
+    std::uint32_t m_nState;
+};
+
+// Entries -3..3: by Hadamard's bound no minor of order 8 leaves the exact range,
+// so the whole inverse stays exact; a nonsingular one is taken.
+CMatrix SmallIntegerMatrix()
+{
+    CSequence seq(12345);
+    for (;;) {
+        CMatrix m(8, 8);
+        for (auto& row : m.m_elem)
+            for (CElement& e : row)
+                e.SetFraction(seq.Next(-3, 3), 1);
+        g_bOverflow = 0;
+        if (!IsZero(m.Determinant()))
+            return m;
+    }
+}
+
+CMatrix ComplexMatrix()
+{
+    CSequence seq(54321);
+    CMatrix m(8, 8);
+    for (auto& row : m.m_elem)
+        for (CElement& e : row)
+            e.SetComplex(seq.Next(-1000, 1000) / 250.0, seq.Next(-1000, 1000) / 250.0);
+    return m;
+}
+
+const CMatrix& Operand(int nKind)
+{
+    static const CMatrix fraction = SmallIntegerMatrix();
+    static const CMatrix complex = ComplexMatrix();
+    return nKind == 0 ? fraction : complex;
+}
+
+void Label(benchmark::State& state)
+{
+    state.SetLabel(state.range(0) == 0 ? "small-integer fractions" : "complex");
+}
+
+void BM_DeterminantPlain(benchmark::State& state)
+{
+    const CMatrix& m = Operand(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reference::Determinant(m));
+    Label(state);
+}
+BENCHMARK(BM_DeterminantPlain)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_Determinant(benchmark::State& state)
+{
+    const CMatrix& m = Operand(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(m.Determinant());
+    Label(state);
+}
+BENCHMARK(BM_Determinant)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_InversePlain(benchmark::State& state)
+{
+    const CMatrix& m = Operand(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reference::Inverse(m));
+    Label(state);
+}
+BENCHMARK(BM_InversePlain)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_Inverse(benchmark::State& state)
+{
+    const CMatrix& m = Operand(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(m.Inverse());
+    Label(state);
+}
+BENCHMARK(BM_Inverse)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_RowCanonicalReduce(benchmark::State& state)
+{
+    const CMatrix& m = Operand(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        CMatrix w = m;
+        w.RowCanonicalReduce();
+        benchmark::DoNotOptimize(w);
+    }
+    Label(state);
+}
+BENCHMARK(BM_RowCanonicalReduce)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_Multiply(benchmark::State& state)
+{
+    const CMatrix& m = Operand(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(m.Multiply(m));
+    Label(state);
+}
+BENCHMARK(BM_Multiply)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
