@@ -49,6 +49,12 @@ void CElement::SetFraction64(std::int64_t num, std::int64_t den)
 {
     if (den == 0)
         den = 1;
+    if (den == 1 && !OutOfRange(num)) { // Euclid's divisor would be 1
+        m_kind = kindFraction;
+        m_num = static_cast<std::int32_t>(num);
+        m_den = 1;
+        return;
+    }
     if (!OutOfRange(num) && !OutOfRange(den)) {
         const auto n32 = static_cast<std::int32_t>(num), d32 = static_cast<std::int32_t>(den);
         const std::int32_t g32 = EuclidLoop<std::int32_t>(n32, d32);
@@ -97,7 +103,7 @@ CElement& CElement::operator+=(const CElement& s)
 {
     if (m_kind == kindFraction && s.m_kind == kindFraction) {
         const std::int64_t tden = Den(*this), sden = Den(s);
-        const std::int64_t g = Euclid(tden, sden);
+        const std::int64_t g = tden == sden ? tden : Euclid(tden, sden);
         const std::int64_t q1 = tden / g, q2 = sden / g;
         const std::int64_t p1 = q2 * m_num, p2 = q1 * s.m_num, p3 = tden * q2;
         const std::int64_t sum = p1 + p2;
@@ -161,11 +167,15 @@ CElement& CElement::operator/=(const CElement& s)
 
 CElement CElement::operator-() const
 {
-    CElement r(*this);
+    // Built fresh rather than copied and overwritten: the copy would wait on
+    // the fields just written by the caller.
+    CElement r;
     if (m_kind == kindFraction)
         r.SetFraction64(-static_cast<std::int64_t>(m_num), Den(*this));
     else if (m_kind == kindFloat)
         r.SetComplex(-m_re, -m_im);
+    else
+        r = *this;
     return r;
 }
 
