@@ -13,6 +13,7 @@
 #include "matrix/alerts.h"
 #include "matrix/archive.h"
 #include "matrix/document.h"
+#include "matrix/list_line.h"
 #include "matrix/string_table.h"
 #include "matrix/workbook_file.h"
 
@@ -244,11 +245,9 @@ void CheckOverflow()
 
 std::string ListLine(int nSlot, const CMatrix& m)
 {
-    std::string str(1, static_cast<char>('A' + nSlot));
-    str += '\t' + m.m_strDescription + '\t';
-    if (!m.IsDefined())
-        return str + "(Undefined)";
-    return str + "[" + std::to_string(m.m_nRows) + "x" + std::to_string(m.m_nCols) + "]";
+    char szLine[kListLineMax];
+    ComposeListLine(nSlot, m, szLine, sizeof szLine);
+    return szLine;
 }
 
 std::string ReadFile(const std::string& strPath)

@@ -17,6 +17,7 @@
 #include "commands/dialog_units.h"
 #include "framework/wait_cursor.h"
 #include "matrix/document.h"
+#include "matrix/list_line.h"
 #include "ui/field_edit.h"
 
 const int g_cellIDs[64] = {
@@ -369,22 +370,7 @@ void CMainView::FormatListLine(int n)
         m_szText[0] = '\0';
         return;
     }
-    const CMatrix& m = GetDocument()->m_matrix[n];
-    char szSize[32];
-    if (m.m_nRows == 0 || m.m_nCols == 0)
-        std::snprintf(szSize, sizeof szSize, "(Undefined)");
-    else
-        std::snprintf(szSize, sizeof szSize, "[%dx%d]", m.m_nRows, m.m_nCols);
-    // A long description is cut so that the size always ends the line.
-    const std::size_t cchFixed = 3 + std::strlen(szSize);
-    std::size_t cchDescription = std::min(m.m_strDescription.size(), sizeof m_szText - 1 - cchFixed);
-    if (cchDescription < m.m_strDescription.size()) {
-        // Never cut a character of a multi-byte description in half.
-        while (cchDescription > 0 && (static_cast<unsigned char>(m.m_strDescription[cchDescription]) & 0xC0) == 0x80)
-            --cchDescription;
-    }
-    std::snprintf(m_szText, sizeof m_szText, "%c\t%.*s\t%s", 'A' + n, static_cast<int>(cchDescription),
-                  m.m_strDescription.c_str(), szSize);
+    ComposeListLine(n, GetDocument()->m_matrix[n], m_szText, sizeof m_szText);
 }
 
 void CMainView::RefreshListLine(int n)
