@@ -101,40 +101,37 @@ double ReadFloat(const char* p)
     if (*p == '+' || *p == '-')
         bNegative = *p++ == '-';
 
-    // The number is copied in the form from_chars takes; digits beyond what a
-    // double can tell apart are kept, so the rounding stays correct.
-    char szNum[512];
+    // The significant digits go to from_chars as an integer with a decimal
+    // exponent. 800 digits decide the rounding of any double; further ones are
+    // dropped, and only their place value is kept.
+    constexpr std::size_t kMaxDigits = 800;
+    char szNum[kMaxDigits + 16];
     std::size_t n = 0;
-    int nDigits = 0;
-    long nScale = 0;        // decimal exponent of the first significant digit
-    bool bSignificant = false;
+    bool bAnyDigit = false;
     bool bPoint = false;
+    long nScale = 0; // value = digits x 10^nScale, before the exponent
     for (;; ++p) {
         if (IsDigit(*p)) {
-            ++nDigits;
-            if (*p != '0')
-                bSignificant = true;
-            if (bSignificant && !bPoint)
-                ++nScale;
-            if (!bSignificant && bPoint)
-                --nScale;
-            if (!bSignificant && !bPoint)
-                continue; // leading zeros say nothing
-            if (n < 400)
+            bAnyDigit = true;
+            if (n == 0 && *p == '0') {
+                if (bPoint)
+                    --nScale; // a zero ahead of the first significant digit
+                continue;
+            }
+            if (n < kMaxDigits) {
                 szNum[n++] = *p;
-            else if (!bPoint)
-                return bNegative ? -HUGE_VAL : HUGE_VAL; // over 400 integer digits
+                if (bPoint)
+                    --nScale;
+            } else if (!bPoint) {
+                ++nScale;
+            }
         } else if (*p == '.' && !bPoint) {
             bPoint = true;
-            if (n == 0)
-                szNum[n++] = '0';
-            if (n < 400)
-                szNum[n++] = '.';
         } else {
             break;
         }
     }
-    if (nDigits == 0)
+    if (!bAnyDigit)
         return 0.0;
     long nExponent = 0;
     if (*p == 'e' || *p == 'E' || *p == 'd' || *p == 'D') {
@@ -150,17 +147,17 @@ double ReadFloat(const char* p)
                 nExponent = -nExponent;
         }
     }
-    if (!bSignificant)
+    if (n == 0)
         return bNegative ? -0.0 : 0.0;
-    if (nExponent != 0) {
-        szNum[n++] = 'e';
-        n = static_cast<std::size_t>(std::to_chars(szNum + n, szNum + sizeof szNum, nExponent).ptr - szNum);
-    }
+    const long nTotal = nScale + nExponent;
+    const long nKept = static_cast<long>(n);
+    szNum[n++] = 'e';
+    n = static_cast<std::size_t>(std::to_chars(szNum + n, szNum + sizeof szNum, nTotal).ptr - szNum);
 
     double v = 0.0;
     auto res = std::from_chars(szNum, szNum + n, v, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range)
-        v = nScale + nExponent > 0 ? HUGE_VAL : 0.0;
+        v = nKept + nTotal > 0 ? HUGE_VAL : 0.0;
     return bNegative ? -v : v;
 }
 

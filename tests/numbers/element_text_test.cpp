@@ -117,6 +117,11 @@ TEST(ElementText, FloatExtremesAreReadLikeTheLanguageDoes)
     EXPECT_EQ(Parsed("0.1").m_re, 0.1);
     EXPECT_EQ(Parsed("123456789012345678901234567890").m_re, 123456789012345678901234567890.0);
     EXPECT_EQ(Parsed("2.2250738585072014e-308").m_re, 2.2250738585072014e-308);
+    // Hundreds of digits, as a long cell text can hold: only their place value counts.
+    EXPECT_EQ(Parsed(("1" + std::string(450, '0') + "e-440").c_str()).m_re, 1e10);
+    EXPECT_EQ(Parsed(("0." + std::string(450, '0') + "1e460").c_str()).m_re, 1e9);
+    EXPECT_EQ(Parsed(("0." + std::string(1000, '0')).c_str()).m_re, 0.0);
+    EXPECT_EQ(Parsed(("-" + std::string(1000, '9') + ".5").c_str()).m_re, -HUGE_VAL);
 }
 
 struct FormatCase
