@@ -107,12 +107,14 @@ bool Fail(std::string* pstrError, const std::string& strReason)
 
 bool ReadWholeFile(const std::string& strPath, std::vector<unsigned char>& bytes)
 {
-    const int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK so that a named pipe cannot hang the open; only a regular
+    // file can be a workbook.
+    const int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
     struct stat st;
-    bool bOk = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
-    if (bOk && S_ISREG(st.st_mode))
+    bool bOk = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (bOk)
         bytes.reserve(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), kMaxWorkbookBytes));
     unsigned char buf[65536];
     while (bOk && bytes.size() < kMaxWorkbookBytes) {
@@ -198,6 +200,9 @@ bool ReplaceFile(const std::string& strPath, const std::vector<unsigned char>& b
         return Fail(pstrError, "Cannot save to " + strPath + ": it is a folder");
     // A read-only file is the user's way of saying "do not overwrite"; the rename
     // alone would not ask.
+    // Judged by the mode bits too, since for root access() always says yes.
+    if (bExists && (st.st_mode & 0222) == 0)
+        return Fail(pstrError, "Cannot write " + strTarget + ": the file is read-only");
     if (bExists && ::access(strTarget.c_str(), W_OK) != 0)
         return Fail(pstrError, DescribeErrno("Cannot write", strTarget));
 

@@ -110,8 +110,6 @@ TEST_F(WorkbookSave, SavesUnderTheLongestName)
 
 TEST_F(WorkbookSave, LeavesAReadOnlyFileAlone)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write any file";
     const fs::path path = m_dir / "kept.mtx";
     WriteBytes(path, { 1, 2, 3 });
     fs::permissions(path, static_cast<fs::perms>(0444));
@@ -174,11 +172,14 @@ TEST_F(WorkbookSave, FailedSavesLeaveTheOldFileAndSayWhy)
     EXPECT_EQ(Names(), (std::vector<std::string>{ "folder.mtx", "old.mtx" }));
 }
 
-// A file that cannot be read leaves the workbook exactly as it was.
+// A file that cannot be read leaves the workbook exactly as it was; a named
+// pipe is refused at once instead of waiting for a writer.
 TEST_F(WorkbookSave, UnreadableFileLeavesTheWorkbookAlone)
 {
     const CTessarinDoc before = MakeRichWorkbook(14);
-    const std::string paths[] = { (m_dir / "absent.mtx").string(), m_dir.string() };
+    const fs::path pipe = m_dir / "pipe.mtx";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string paths[] = { (m_dir / "absent.mtx").string(), m_dir.string(), pipe.string() };
     for (const std::string& strPath : paths) {
         SCOPED_TRACE(strPath);
         CTessarinDoc doc = before;
