@@ -19,6 +19,22 @@
 
 namespace {
 
+// An 8 x 8 matrix needs a few kilobytes; a larger input is a mistake (or
+// /dev/zero), and reading it whole would only exhaust memory.
+constexpr std::size_t kMaxInputBytes = 1 << 20;
+
+std::string ReadLimited(std::istream& in, const std::string& strWhat)
+{
+    std::string str;
+    char buf[65536];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        str.append(buf, static_cast<std::size_t>(in.gcount()));
+        if (str.size() > kMaxInputBytes)
+            throw CBadInput(strWhat + " is too large for a matrix (over 1 MiB)");
+    }
+    return str;
+}
+
 // Thrown once the message has been written: the alerts wrote the program's own text.
 struct CExit
 {
@@ -214,7 +230,7 @@ public:
             if (m_bStdinUsed)
                 throw CBadInput("standard input ('-') can stand for one operand only");
             m_bStdinUsed = true;
-            std::string strText(std::istreambuf_iterator<char>(std::cin), {});
+            std::string strText = ReadLimited(std::cin, "standard input");
             operand.m_matrix = ParseMatrixLiteral(strText, "the matrix on standard input");
         } else {
             operand.m_matrix = ParseMatrixLiteral(str, "the matrix '" + str + "'");
@@ -258,11 +274,10 @@ std::string ReadFile(const std::string& strPath)
     std::ifstream in(strPath, std::ios::binary);
     if (!in)
         throw CBadInput(strPath + ": cannot open the file");
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    std::string str = ReadLimited(in, strPath);
     if (in.bad())
         throw CBadInput(strPath + ": cannot read the file");
-    return ss.str();
+    return str;
 }
 
 int Run(const CInvocation& inv, CStderrAlerts& alerts)

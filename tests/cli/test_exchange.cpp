@@ -166,3 +166,18 @@ TEST_F(CliExchange, ImportReadsWhatOtherToolsWriteAndRefusesTheRest)
 }
 
 } // namespace
+
+// Input far larger than any matrix is refused, not read until memory runs out.
+TEST_F(CCliTest, EndlessInputIsRefused)
+{
+    ASSERT_EQ(RunCli({ "-w", Path("book.mtx"), "set", "A", "1" }).m_nExit, 0);
+    const std::string strBefore = ReadBytes(Path("book.mtx"));
+    const CRun importRun = RunCli({ "-w", Path("book.mtx"), "import", "B", "/dev/zero" });
+    EXPECT_EQ(importRun.m_nExit, 2);
+    EXPECT_NE(importRun.m_strErr.find("too large"), std::string::npos) << importRun.m_strErr;
+    EXPECT_EQ(ReadBytes(Path("book.mtx")), strBefore);
+
+    const CRun stdinRun = RunCli({ "show", "-" }, std::string((1 << 20) + 10, '1'));
+    EXPECT_EQ(stdinRun.m_nExit, 2);
+    EXPECT_EQ(stdinRun.m_strOut, "");
+}
