@@ -1,6 +1,7 @@
 #include "matrix/string_table.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 namespace {
@@ -38,7 +39,6 @@ constexpr StringEntry g_strings[] = {
     { AFX_IDS_HELPMODEMESSAGE, "Select an object on which to get Help" },
     { ID_FILE_NEW, "Create a new workbook" },
     { ID_FILE_OPEN, "Open an existing workbook" },
-    { ID_FILE_CLOSE, "Close the workbook" },
     { ID_FILE_SAVE, "Save the workbook" },
     { ID_FILE_SAVE_AS, "Save the workbook under a new name" },
     { ID_FILE_MRU_FILE1, "Open this workbook" },
@@ -78,6 +78,15 @@ constexpr StringEntry g_strings[] = {
     { IDS_INDICATOR_SCRL, "SCRL" },
     { IDS_HELP_TITLE, "Tessarin Help" },
 };
+
+constexpr bool IsSortedByNumber()
+{
+    for (std::size_t i = 1; i < std::size(g_strings); ++i)
+        if (g_strings[i - 1].nId >= g_strings[i].nId)
+            return false;
+    return true;
+}
+static_assert(IsSortedByNumber(), "the lookup below needs the table sorted by number");
 
 } // namespace
 

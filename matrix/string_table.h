@@ -32,7 +32,6 @@ enum : unsigned {
     // Standard commands keep their customary numbers.
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,
-    ID_FILE_CLOSE = 57602,
     ID_FILE_SAVE = 57603,
     ID_FILE_SAVE_AS = 57604,
     ID_FILE_MRU_FILE1 = 57616,
