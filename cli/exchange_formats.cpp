@@ -41,8 +41,6 @@ std::string Quote(std::string_view sv)
     return str + "'";
 }
 
-// ---- writing
-
 // Shortest text that reads back as the same double. A float keeps a point or an
 // exponent, so the element parser takes it back as a float and not as a fraction.
 std::string DoubleText(double v, bool bFloat)
@@ -150,8 +148,6 @@ std::string WriteRows(const CMatrix& m, EExchangeFormat format)
         str += "\\end{bmatrix}\n";
     return str;
 }
-
-// ---- reading
 
 struct CLine
 {

@@ -13,6 +13,7 @@
 
 #include "matrix/alerts.h"
 #include "matrix/matrix.h"
+#include "tests/support/recording_alerts.h"
 
 inline CElement F(std::int32_t nNum, std::int32_t nDen = 1)
 {
@@ -103,31 +104,12 @@ inline ::testing::AssertionResult SameMatrix(const CMatrix& expected, const CMat
     return ::testing::AssertionFailure() << "\nexpected " << Describe(expected) << "\n     got " << Describe(actual);
 }
 
-// Records what the core says to the user, in order.
-class CRecordingAlerts : public CAlerts
-{
-public:
-    void Beep() override { m_events.push_back("beep"); }
-    void Message(unsigned nStringId) override { m_events.push_back("message " + std::to_string(nStringId)); }
-
-    std::vector<std::string> m_events;
-};
-
 // Installs a recorder and a clear overflow flag for each test.
 class AlertsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_pOld = SetAlerts(&m_alerts);
-        g_bOverflow = 0;
-    }
-    void TearDown() override
-    {
-        SetAlerts(m_pOld);
-        g_bOverflow = 0;
-    }
+    void SetUp() override { g_bOverflow = 0; }
+    void TearDown() override { g_bOverflow = 0; }
 
     CRecordingAlerts m_alerts;
-    CAlerts* m_pOld = nullptr;
 };

@@ -150,12 +150,7 @@ void PrintTo(const Category& c, std::ostream* pOut)
 class DeterminantIdentityTest : public ::testing::TestWithParam<Category>
 {
 protected:
-    void SetUp() override { m_pOld = SetAlerts(&m_alerts); }
-    void TearDown() override
-    {
-        SetAlerts(m_pOld);
-        g_bOverflow = 0;
-    }
+    void TearDown() override { g_bOverflow = 0; }
 
     Rng MakeRng(std::uint64_t nSalt) const
     {
@@ -166,7 +161,6 @@ protected:
     }
 
     CRecordingAlerts m_alerts;
-    CAlerts* m_pOld = nullptr;
 };
 
 TEST_P(DeterminantIdentityTest, DeterminantMatchesPlainExpansion)

@@ -22,7 +22,7 @@ CMatrix Described(CMatrix m, const char* pszDescription)
 class InverseTest : public AlertsTest
 {
 protected:
-    const std::vector<std::string> m_singular = {"beep", "message " + std::to_string(IDS_SINGULAR)};
+    const std::vector<std::string> m_singular = {"beep", LoadString(IDS_SINGULAR)};
 };
 
 TEST_F(InverseTest, ExactInverses)

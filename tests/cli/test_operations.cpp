@@ -196,8 +196,7 @@ TEST(CliFailureOrder, SingularTextComesBeforeTheOverflowText)
     EXPECT_LT(run.m_strErr.find(LoadString(IDS_SINGULAR)), run.m_strErr.find(LoadString(IDS_OVERFLOW)));
 }
 
-// ---- agreement with the core on random operands
-
+// The results agree with the core's, entry for entry, on random operands.
 std::string FormatRows(const CMatrix& m)
 {
     std::string str;

@@ -16,21 +16,7 @@
 #include "matrix/alerts.h"
 #include "matrix/document.h"
 #include "matrix/string_table.h"
-
-// Records beeps and messages in order, installed for its lifetime.
-class CRecordingAlerts : public CAlerts
-{
-public:
-    CRecordingAlerts() : m_pOld(SetAlerts(this)) {}
-    ~CRecordingAlerts() override { SetAlerts(m_pOld); }
-    void Beep() override { m_events.push_back("beep"); }
-    void Message(unsigned nStringId) override { m_events.push_back(LoadString(nStringId)); }
-
-    std::vector<std::string> m_events;
-
-private:
-    CAlerts* m_pOld;
-};
+#include "tests/support/recording_alerts.h"
 
 // "66 03 05 D0" -> the four bytes.
 inline std::vector<unsigned char> Hex(const std::string& strHex)
