@@ -43,6 +43,23 @@ std::int64_t Den(const CElement& e)
     return e.m_den == 0 ? 1 : e.m_den;
 }
 
+// The complex value a mixed product or quotient works on: a fraction becomes
+// (its value, 0.0). False for a blank, which leaves the left operand alone.
+bool ComplexParts(const CElement& e, double& re, double& im)
+{
+    if (e.m_kind == kindFloat) {
+        re = e.m_re;
+        im = e.m_im;
+        return true;
+    }
+    if (e.m_kind == kindFraction) {
+        re = e.FractionValue();
+        im = 0.0;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void CElement::SetFraction64(std::int64_t num, std::int64_t den)
@@ -133,12 +150,9 @@ CElement& CElement::operator*=(const CElement& s)
             SetFraction64(n, d);
         return *this;
     }
-    if ((m_kind != kindFloat && m_kind != kindFraction) || (s.m_kind != kindFloat && s.m_kind != kindFraction))
+    double x, y, u, v;
+    if (!ComplexParts(*this, x, y) || !ComplexParts(s, u, v))
         return *this;
-    const double x = m_kind == kindFloat ? m_re : FractionValue();
-    const double y = m_kind == kindFloat ? m_im : 0.0;
-    const double u = s.m_kind == kindFloat ? s.m_re : s.FractionValue();
-    const double v = s.m_kind == kindFloat ? s.m_im : 0.0;
     SetComplex(x * u - y * v, x * v + y * u);
     return *this;
 }
@@ -154,12 +168,9 @@ CElement& CElement::operator/=(const CElement& s)
             SetFraction64(n, d);
         return *this;
     }
-    if ((m_kind != kindFloat && m_kind != kindFraction) || (s.m_kind != kindFloat && s.m_kind != kindFraction))
+    double x, y, u, v;
+    if (!ComplexParts(*this, x, y) || !ComplexParts(s, u, v))
         return *this;
-    const double x = m_kind == kindFloat ? m_re : FractionValue();
-    const double y = m_kind == kindFloat ? m_im : 0.0;
-    const double u = s.m_kind == kindFloat ? s.m_re : s.FractionValue();
-    const double v = s.m_kind == kindFloat ? s.m_im : 0.0;
     const double m = u * u + v * v;
     SetComplex((x * u + y * v) / m, (y * u - x * v) / m);
     return *this;
