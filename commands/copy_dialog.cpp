@@ -6,13 +6,14 @@
 
 #include "commands/command_table.h"
 #include "commands/dialog_units.h"
+#include "framework/dialog_frame.h"
 #include "framework/help_engine.h"
 
 namespace {
 const unsigned kHelpContextCopy = HID_BASE_RESOURCE + IDD_COPY;
 }
 
-CCopyDlg::CCopyDlg(QWidget* pParent) : QDialog(pParent)
+CCopyDlg::CCopyDlg(QWidget* pParent) : QDialog(pParent, ModalDialogFlags())
 {
     setWindowTitle(QStringLiteral("Copy a matrix"));
     setObjectName(QStringLiteral("IDD_COPY"));

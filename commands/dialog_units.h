@@ -3,7 +3,7 @@
 // Template coordinates are dialog units of the dialog font: a quarter of the
 // font's average character width across and an eighth of its height down.
 // Converting through whatever font the desktop gives keeps the templates'
-// proportions. Used by the operand dialogs.
+// proportions. Used by the operand dialogs, the About box and the form.
 #pragma once
 
 #include <QComboBox>

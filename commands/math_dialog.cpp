@@ -12,6 +12,7 @@
 
 #include "commands/command_table.h"
 #include "commands/dialog_units.h"
+#include "framework/dialog_frame.h"
 #include "framework/help_engine.h"
 #include "matrix/document.h"
 
@@ -50,7 +51,7 @@ int AddSortedString(QComboBox* pCombo, const QString& strText)
 
 } // namespace
 
-CMathDlg::CMathDlg(QWidget* pParent) : QDialog(pParent)
+CMathDlg::CMathDlg(QWidget* pParent) : QDialog(pParent, ModalDialogFlags())
 {
     setWindowTitle(QStringLiteral("Math"));
     setObjectName(QStringLiteral("IDD_MATH"));

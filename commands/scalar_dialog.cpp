@@ -6,13 +6,14 @@
 
 #include "commands/command_table.h"
 #include "commands/dialog_units.h"
+#include "framework/dialog_frame.h"
 #include "framework/help_engine.h"
 
 namespace {
 const unsigned kHelpContextScalar = HID_BASE_RESOURCE + IDD_SCALAR;
 }
 
-CScalarDlg::CScalarDlg(QWidget* pParent) : QDialog(pParent)
+CScalarDlg::CScalarDlg(QWidget* pParent) : QDialog(pParent, ModalDialogFlags())
 {
     setWindowTitle(QStringLiteral("Scaler Multiply"));
     setObjectName(QStringLiteral("IDD_SCALAR"));

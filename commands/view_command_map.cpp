@@ -46,7 +46,7 @@ const CCommandEntry g_viewCommands[] = {
     {ID_MATH_SCALARMULTIPLY, &CMainView::OnMathScalarMultiply, &CMainView::OnUpdateDefined},
 };
 
-const CCommandEntry* FindCommand(unsigned nId)
+const CCommandEntry* FindViewCommand(unsigned nId)
 {
     for (const CCommandEntry& entry : g_viewCommands) {
         if (entry.nId == nId)
@@ -59,7 +59,7 @@ const CCommandEntry* FindCommand(unsigned nId)
 
 bool CMainView::OnCmdMsg(unsigned nId)
 {
-    const CCommandEntry* pEntry = FindCommand(nId);
+    const CCommandEntry* pEntry = FindViewCommand(nId);
     if (!pEntry)
         return false;
     // A key can arrive before the idle update has grayed its command (a size
@@ -72,7 +72,7 @@ bool CMainView::OnCmdMsg(unsigned nId)
 
 bool CMainView::OnUpdateCmdUI(unsigned nId, bool& bEnable) const
 {
-    const CCommandEntry* pEntry = FindCommand(nId);
+    const CCommandEntry* pEntry = FindViewCommand(nId);
     if (!pEntry)
         return false;
     bEnable = pEntry->pfnEnable ? (this->*pEntry->pfnEnable)() : true;

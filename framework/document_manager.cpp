@@ -5,9 +5,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTreeView>
 
+#include "framework/dialog_frame.h"
+#include "framework/qt_alerts.h"
 #include "framework/recent_files.h"
+#include "framework/string_text.h"
 #include "matrix/alerts.h"
 #include "matrix/document.h"
 #include "matrix/string_table.h"
@@ -18,11 +23,6 @@ namespace {
 std::string NativePath(const QString& strPath)
 {
     return QFile::encodeName(strPath).toStdString();
-}
-
-QString Text(unsigned nId)
-{
-    return QString::fromLatin1(LoadString(nId));
 }
 
 } // namespace
@@ -39,7 +39,7 @@ void CDocumentManager::SetDialogParent(QWidget* pParent)
 
 QString CDocumentManager::GetTitle() const
 {
-    return m_strPathName.isEmpty() ? Text(IDS_UNTITLED) : QFileInfo(m_strPathName).fileName();
+    return m_strPathName.isEmpty() ? LoadQString(IDS_UNTITLED) : QFileInfo(m_strPathName).fileName();
 }
 
 void CDocumentManager::NewDocument()
@@ -143,7 +143,7 @@ bool CDocumentManager::SaveModified()
 {
     if (!m_doc.IsModified())
         return true;
-    QString strText = Text(IDS_SAVE_CHANGES);
+    QString strText = LoadQString(IDS_SAVE_CHANGES);
     strText.replace(QStringLiteral("%s"), GetTitle());
     switch (AskSaveQuestion(strText)) {
     case EAnswer::Yes:
@@ -182,9 +182,11 @@ CDocumentManager::EAnswer CDocumentManager::AskSaveQuestion(const QString& strTe
 {
     if (m_fnSaveQuestion)
         return m_fnSaveQuestion(strText);
-    QMessageBox box(QMessageBox::Warning, Text(AFX_IDS_APP_TITLE), strText,
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_pDialogParent);
+    QMessageBox box(QMessageBox::Warning, LoadQString(AFX_IDS_APP_TITLE), strText,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_pDialogParent,
+                    ModalDialogFlags() | Qt::MSWindowsFixedSizeDialogHint);
     box.setDefaultButton(QMessageBox::Yes);
+    FitCaptionWidth(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return EAnswer::Yes;
@@ -199,10 +201,15 @@ QString CDocumentManager::AskFileName(bool bOpen, const QString& strSuggested)
 {
     if (m_fnFileDialog)
         return m_fnFileDialog(bOpen, strSuggested);
-    QFileDialog dialog(m_pDialogParent, QString(), strSuggested, Text(IDS_FILTER));
+    QFileDialog dialog(m_pDialogParent, QString(), strSuggested, LoadQString(IDS_FILTER));
     dialog.setAcceptMode(bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("mtx"));
+    // Left to itself it opens as narrow as the main window and cuts its columns.
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(720, 460)));
+    // Qt's own dialog: the date column takes the width the others leave.
+    if (auto* pDetails = dialog.findChild<QTreeView*>())
+        pDetails->header()->setStretchLastSection(true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

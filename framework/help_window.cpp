@@ -8,7 +8,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "framework/dialog_frame.h"
 #include "framework/help_engine.h"
+#include "framework/string_text.h"
 #include "matrix/string_table.h"
 
 namespace {
@@ -23,7 +25,7 @@ QUrl TopicUrl(const QString& strTopic)
 CHelpWindow::CHelpWindow(std::function<QString(unsigned)> fnTopic, QWidget* pParent)
     : QWidget(pParent, Qt::Window), m_fnTopic(std::move(fnTopic)), m_pBrowser(new QTextBrowser(this))
 {
-    setWindowTitle(QString::fromLatin1(LoadString(IDS_HELP_TITLE)));
+    setWindowTitle(LoadQString(IDS_HELP_TITLE));
     m_pBrowser->setOpenExternalLinks(true);
 
     auto* pToolBar = new QToolBar(this);
@@ -65,6 +67,8 @@ void CHelpWindow::ShowContext(unsigned nContext)
     const Qt::WindowModality modality = bOtherModal ? Qt::ApplicationModal : Qt::NonModal;
     if (windowModality() != modality) {
         hide();
+        // Modal, it is framed as a dialog: nothing to minimize it out of reach.
+        setWindowFlags(bOtherModal ? ModalDialogFlags() : Qt::WindowFlags(Qt::Window));
         setWindowModality(modality);
     }
     show();

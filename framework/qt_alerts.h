@@ -4,7 +4,7 @@
 
 #include "matrix/alerts.h"
 
-class QWidget;
+class QMessageBox;
 
 class CQtAlerts : public CAlerts
 {
@@ -13,3 +13,7 @@ public:
     void Message(unsigned nStringId) override;
     void MessageText(const std::string& strText) override;
 };
+
+// Widens a message box, once its caption is set, so that a window manager's
+// title bar shows the whole caption beside its icon and buttons.
+void FitCaptionWidth(QMessageBox& box);

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QVariant>
 
 #include "ui/main_view.h"
@@ -28,6 +29,7 @@ CFieldEdit::CFieldEdit(CMainView& view, int nId, int nRow, int nCol, QWidget* pP
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         pal.setBrush(group, QPalette::Base, Qt::transparent);
     setPalette(pal);
+    connect(this, &QLineEdit::textChanged, this, [this] { UpdateToolTip(); });
 }
 
 void CFieldEdit::InsertText(const QString& strText)
@@ -131,6 +133,22 @@ void CFieldEdit::dropEvent(QDropEvent* pEvent)
     QLineEdit::dropEvent(&lower);
     pEvent->setDropAction(lower.dropAction());
     pEvent->setAccepted(lower.isAccepted());
+}
+
+void CFieldEdit::resizeEvent(QResizeEvent* pEvent)
+{
+    QLineEdit::resizeEvent(pEvent);
+    UpdateToolTip();
+}
+
+void CFieldEdit::UpdateToolTip()
+{
+    // A line edit keeps a margin of its own on each side, inside the text margins.
+    constexpr int kLineEditMargin = 2;
+    const int cxRoom = contentsRect().marginsRemoved(textMargins()).width() - 2 * kLineEditMargin;
+    const QString strTip = fontMetrics().horizontalAdvance(text()) > cxRoom ? text() : QString();
+    if (toolTip() != strTip)
+        setToolTip(strTip);
 }
 
 void CFieldEdit::MoveFocusVertically(int nDelta)

@@ -4,7 +4,8 @@
 // border and background under the text and the focus edge over it. Grid cells
 // also turn typed letters to lower case, move the focus up and down the grid
 // with the arrow keys, and send every paste through the view, which can fill
-// the grid from a block of entries. Made and owned by CMainView::CreateForm.
+// the grid from a block of entries. A text too long for the field shows whole
+// as its tooltip. Made and owned by CMainView::CreateForm.
 #pragma once
 
 #include <QLineEdit>
@@ -40,9 +41,12 @@ protected:
     void focusOutEvent(QFocusEvent* pEvent) override;
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
     void dropEvent(QDropEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
     void MoveFocusVertically(int nDelta);
+    // The whole text as the tooltip while the field cannot show it all, else none.
+    void UpdateToolTip();
 
     CMainView& m_view;
     int m_nId;

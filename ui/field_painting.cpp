@@ -27,12 +27,6 @@ QList<QStringList> SplitBlock(QString strText)
     return rows;
 }
 
-int SelectorCount(const QComboBox* pCombo)
-{
-    const int k = pCombo->currentIndex();
-    return k < 0 ? 0 : std::min(k, CMatrix::kMaxSize - 1) + 1;
-}
-
 // Fills the grid from cell (r0, c0) rightwards and downwards, growing the used
 // region as far as the block needs. Texts already in the region stay: cells
 // that join it show the working copy's entries, as growing a selector does.

@@ -22,17 +22,13 @@
 #include "framework/document_manager.h"
 #include "framework/help_engine.h"
 #include "framework/recent_files.h"
+#include "framework/string_text.h"
 #include "framework/svg_icon.h"
 #include "matrix/string_table.h"
 #include "ui/main_view.h"
 #include "ui/tessarin_app.h"
 
 namespace {
-
-QString Text(unsigned nId)
-{
-    return QString::fromLatin1(LoadString(nId));
-}
 
 // "Fill Identity (Ctrl+Y)" from "Fill Identit&y\tCTRL+Y".
 QString ToolTipFromMenuText(const QString& strMenuText, const QList<QKeySequence>& keys)
@@ -108,7 +104,7 @@ void CMainFrame::CreateActions()
         const unsigned nId = info.nId;
         auto* pAction = new QAction(QString::fromLatin1(info.pszMenuText), this);
         pAction->setData(nId);
-        pAction->setStatusTip(Text(nId));
+        pAction->setStatusTip(LoadQString(nId));
         QList<QKeySequence> keys;
         for (const char* pszKey : KeysForCommand(nId)) {
             const QKeySequence key = QKeySequence::fromString(QString::fromLatin1(pszKey), QKeySequence::PortableText);
@@ -170,7 +166,7 @@ void CMainFrame::CreateToolBar()
 void CMainFrame::CreateStatusBar()
 {
     m_wndStatusBar = statusBar();
-    m_pMessagePane = new QLabel(Text(AFX_IDS_IDLEMESSAGE));
+    m_pMessagePane = new QLabel(LoadQString(AFX_IDS_IDLEMESSAGE));
     m_pMessagePane->setObjectName(QStringLiteral("messagePane"));
     m_wndStatusBar->addWidget(m_pMessagePane, 1);
     int nPane = 0;
@@ -178,7 +174,7 @@ void CMainFrame::CreateStatusBar()
         if (nId == ID_SEPARATOR)
             continue;
         auto* pLabel = new QLabel;
-        pLabel->setObjectName(Text(nId));
+        pLabel->setObjectName(LoadQString(nId));
         pLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pLabel->setAlignment(Qt::AlignCenter);
         pLabel->setMinimumWidth(pLabel->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 12);
@@ -263,7 +259,7 @@ bool CMainFrame::UpdateFrameCmdUI(unsigned nId, QAction* pAction)
 
 void CMainFrame::OnUpdateFrameTitle()
 {
-    setWindowTitle(Text(IDS_WINDOW_TITLE) + QStringLiteral(" - ") + m_app.GetDocManager().GetTitle());
+    setWindowTitle(LoadQString(IDS_WINDOW_TITLE) + QStringLiteral(" - ") + m_app.GetDocManager().GetTitle());
 }
 
 void CMainFrame::EnterHelpMode()
@@ -272,7 +268,7 @@ void CMainFrame::EnterHelpMode()
         return;
     m_bHelpMode = true;
     QApplication::setOverrideCursor(Qt::WhatsThisCursor);
-    m_pMessagePane->setText(Text(AFX_IDS_HELPMODEMESSAGE));
+    m_pMessagePane->setText(LoadQString(AFX_IDS_HELPMODEMESSAGE));
     UpdateCmdUI();
 }
 
@@ -282,7 +278,7 @@ void CMainFrame::ExitHelpMode()
         return;
     m_bHelpMode = false;
     QApplication::restoreOverrideCursor();
-    m_pMessagePane->setText(Text(AFX_IDS_IDLEMESSAGE));
+    m_pMessagePane->setText(LoadQString(AFX_IDS_IDLEMESSAGE));
     UpdateCmdUI();
 }
 
@@ -354,6 +350,9 @@ bool CMainFrame::eventFilter(QObject* pObject, QEvent* pEvent)
         const QKeyCombination key(pKey->modifiers() & ~Qt::KeypadModifier, Qt::Key(pKey->key()));
         const bool bOurWindow = pObject == windowHandle() || IsInFrame(pObject);
         if (bOurWindow && m_acceleratorKeys.count(key.toCombined())) {
+            // The shortcut is matched next, against the actions' enable states;
+            // a key right behind typing must not meet the state of before it.
+            UpdateCmdUI();
             pKey->ignore();
             return true;
         }

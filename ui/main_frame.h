@@ -5,7 +5,8 @@
 // command goes to the view first (CMainView::OnCmdMsg), then to the frame's own
 // commands (the bars, Exit, the panes), then to the application (files, help,
 // About). Every action's enable rule is evaluated in one place, UpdateCmdUI:
-// before a menu shows, whenever the application goes idle and after each command.
+// before a menu shows, whenever the application goes idle, after each command
+// and before an accelerator key is matched.
 //
 // The status bar shows the prompt of the highlighted menu item or toolbar
 // button, "For Help, press F1" otherwise, and the CAP, NUM and SCRL panes. Help

@@ -31,6 +31,12 @@ const int g_cellIDs[64] = {
     168, 169, 170, 171, 172, 173, 174, 175,
 };
 
+int SelectorCount(const QComboBox* pCombo)
+{
+    const int k = pCombo->currentIndex();
+    return k < 0 ? 0 : std::min(k, CMatrix::kMaxSize - 1) + 1;
+}
+
 namespace {
 
 // Paints a list line "letter\tdescription\tsize" in three aligned columns; the
@@ -113,13 +119,6 @@ private:
     int m_xDescription;
     int m_xSize;
 };
-
-// A size selector's count: item k stands for k + 1, no selection for 0.
-int SelectorCount(const QComboBox* pCombo)
-{
-    const int k = pCombo->currentIndex();
-    return k < 0 ? 0 : std::min(k, CMatrix::kMaxSize - 1) + 1;
-}
 
 // Shows a count on a selector without running its change handler.
 void SelectCount(QComboBox* pCombo, int nCount)

@@ -44,6 +44,9 @@ enum : int {
 // Identifiers of the 64 grid cells, row by row.
 extern const int g_cellIDs[64];
 
+// A size selector's count: item k stands for k + 1, no selection for 0.
+int SelectorCount(const QComboBox* pCombo);
+
 class CMainView : public QWidget
 {
     Q_OBJECT

@@ -25,6 +25,34 @@ CTessarinApp::~CTessarinApp()
         SetAlerts(m_pOldAlerts);
         SetHelpHandler(m_oldHelpHandler);
     }
+    // The palette belongs to the QApplication, which may outlive this object.
+    if (m_bPaletteSet)
+        QApplication::setPalette(m_oldPalette);
+}
+
+void CTessarinApp::SetDialogBkColor(const QColor& crBackground, const QColor& crText)
+{
+    if (!m_bPaletteSet) {
+        m_oldPalette = QApplication::palette();
+        m_bPaletteSet = true;
+    }
+    // Window and Button are the face of every window, dialog and button; the 3D
+    // shades follow the face. Entry fields, lists and menus keep their white base.
+    const QPalette face(crBackground);
+    // Grayed text must stand out from the face as well as from the base.
+    const QColor crGray(128, 128, 128);
+    QPalette pal = QApplication::palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Light,
+                                               QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+            pal.setColor(group, role, face.color(group, role));
+        const bool bDisabled = group == QPalette::Disabled;
+        pal.setColor(group, QPalette::WindowText, bDisabled ? crGray : crText);
+        pal.setColor(group, QPalette::ButtonText, bDisabled ? crGray : crText);
+        if (bDisabled)
+            pal.setColor(group, QPalette::Text, crGray);
+    }
+    QApplication::setPalette(pal);
 }
 
 QString CTessarinApp::CommandLineFromArguments(const QStringList& arguments)
@@ -34,17 +62,13 @@ QString CTessarinApp::CommandLineFromArguments(const QStringList& arguments)
 
 bool CTessarinApp::InitInstance(const QString& strCommandLine)
 {
+    // First, before the view reads its face colour from the palette.
+    SetDialogBkColor(QColor(192, 192, 192), Qt::black);
     if (m_bInstallServices) {
         m_pOldAlerts = SetAlerts(&m_alerts);
         m_oldHelpHandler = SetHelpHandler([this](unsigned nContext) { ShowHelp(nContext); });
     }
     QApplication::setWindowIcon(LoadSvgIcon(QStringLiteral(":/icons/tessarin.svg")));
-
-    // Every dialog on light grey with black text.
-    QPalette dialogPalette = QApplication::palette();
-    dialogPalette.setColor(QPalette::Window, QColor(192, 192, 192));
-    dialogPalette.setColor(QPalette::WindowText, Qt::black);
-    QApplication::setPalette(dialogPalette, "QDialog");
 
     m_recentFiles.ReadList();
 

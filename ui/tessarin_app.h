@@ -4,9 +4,9 @@
 // main frame (which holds the one view) and the help window, and handles the
 // commands no window takes: File New and Open, Save and Save As, the recent
 // files, About and the help commands. InitInstance starts the program in the
-// order of the old start-up: grey dialogs, the recent-file list from the
-// profile, the frame and view, then a new workbook or the one named on the
-// command line. The same document, frame and view serve every New and Open.
+// order of the old start-up: grey windows and dialogs, the recent-file list
+// from the profile, the frame and view, then a new workbook or the one named on
+// the command line. The same document, frame and view serve every New and Open.
 //
 // With bInstallServices the message boxes (CQtAlerts) and the help window are
 // installed as the program's alerts and help handler; tests leave it off and
@@ -16,6 +16,7 @@
 #include <memory>
 
 #include <QObject>
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 
@@ -65,6 +66,8 @@ public:
     void ShowHelp(unsigned nContext);
 
 private:
+    // Every window and dialog of the program on this face colour with this text.
+    void SetDialogBkColor(const QColor& crBackground, const QColor& crText);
     void OnDocumentChanged();
 
     CTessarinDoc m_doc;
@@ -76,4 +79,6 @@ private:
     bool m_bInstallServices;
     CAlerts* m_pOldAlerts = nullptr;
     HelpHandler m_oldHelpHandler;
+    QPalette m_oldPalette;
+    bool m_bPaletteSet = false;
 };

@@ -4,7 +4,9 @@
 // temporary folder (see gui_main.cpp). Beeps, messages and help requests are
 // recorded in order instead of shown. A modal dialog that a test did not ask for
 // fails the test and is closed; a test that expects one queues a handler with
-// ExpectModal, which gets the dialog when it opens.
+// ExpectModal, which gets the dialog when it opens, or with ExpectActiveModal,
+// which gets it once it is the active window. ShowActive brings up a window the
+// way a user's click does, so that focus changes reach its controls.
 #pragma once
 
 #include <deque>
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -57,6 +60,53 @@ protected:
 
     // The next modal dialog is handed to fn, which must close it (accept/reject).
     void ExpectModal(std::function<void(QDialog*)> fn) { m_expectedModals.push_back(std::move(fn)); }
+
+    // As ExpectModal, once the dialog is the active window; one that never
+    // becomes active fails the test and is closed.
+    void ExpectActiveModal(std::function<void(QDialog*)> fn)
+    {
+        ExpectModal([fn = std::move(fn)](QDialog* pDialog) {
+            if (!WaitUntilActive(pDialog)) {
+                ADD_FAILURE() << "the dialog never became the active window: " << pDialog->windowTitle().toStdString();
+                pDialog->reject();
+                return;
+            }
+            fn(pDialog);
+        });
+    }
+
+    // Lets events run until pWnd is the active window, two seconds at most.
+    static bool WaitUntilActive(QWidget* pWnd)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!pWnd->isActiveWindow() && timer.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return pWnd->isActiveWindow();
+    }
+
+    // Shows a top-level window and makes it the active window.
+    static bool ShowActive(QWidget* pWnd)
+    {
+        pWnd->show();
+        pWnd->activateWindow();
+        return WaitUntilActive(pWnd);
+    }
+
+    // A modal dialog's frame: caption, system menu and close button only. A
+    // window that names none of these gets every button from the window manager.
+    static void ExpectModalFrame(const QWidget* pWnd, bool bFixedSize)
+    {
+        const std::string strName = pWnd->windowTitle().toStdString();
+        const Qt::WindowFlags flags = pWnd->windowFlags();
+        EXPECT_EQ(pWnd->windowType(), Qt::Dialog) << strName;
+        EXPECT_TRUE(flags.testFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint))
+            << strName;
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << strName;
+        if (bFixedSize) {
+            EXPECT_EQ(pWnd->minimumSize(), pWnd->maximumSize()) << strName;
+        }
+    }
 
     CRecordingAlerts m_alerts;
     std::vector<unsigned> m_helpRequests;

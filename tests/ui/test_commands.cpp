@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -65,10 +64,7 @@ protected:
         m_doc.OnNewDocument();
         m_pView = std::make_unique<CMainView>(m_doc);
         m_pView->resize(m_pView->sizeHint());
-        m_pView->show();
-        m_pView->activateWindow();
-        WaitUntilActive(m_pView.get());
-        ASSERT_TRUE(m_pView->isActiveWindow());
+        ASSERT_TRUE(ShowActive(m_pView.get()));
         m_pView->OnInitialUpdate();
     }
 
@@ -83,23 +79,14 @@ protected:
         CGuiTest::TearDown();
     }
 
-    static void WaitUntilActive(QWidget* pWnd)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!pWnd->isActiveWindow() && timer.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-
     // The next dialog, once it is the active window, goes to fn as its own class.
     template <class TDialog>
     void ExpectDialog(std::function<void(TDialog*)> fn)
     {
-        ExpectModal([fn](QDialog* pDlg) {
-            WaitUntilActive(pDlg);
+        ExpectActiveModal([fn](QDialog* pDlg) {
             auto* pTyped = qobject_cast<TDialog*>(pDlg);
-            if (!pTyped || !pDlg->isActiveWindow()) {
-                ADD_FAILURE() << "expected dialog did not open as the active window: " << pDlg->windowTitle().toStdString();
+            if (!pTyped) {
+                ADD_FAILURE() << "another dialog opened: " << pDlg->windowTitle().toStdString();
                 pDlg->reject();
                 return;
             }
@@ -148,8 +135,6 @@ protected:
     CTessarinDoc m_doc;
     std::unique_ptr<CMainView> m_pView;
 };
-
-// ---- Enable rules
 
 TEST_F(CCommandTest, EnableRulesFollowTheWorkingCopy)
 {
@@ -209,8 +194,6 @@ TEST_F(CCommandTest, GrayedCommandDoesNothingWhenItArrivesAnyway)
     EXPECT_EQ(Grid(2, 3), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
 }
 
-// ---- The simple commands
-
 TEST_F(CCommandTest, FillZeroDiscardsTypedTextNegateReadsIt)
 {
     const struct { unsigned nId; std::vector<std::string> grid; } cases[] = {
@@ -243,8 +226,6 @@ TEST_F(CCommandTest, SignAndKindChangesNeverTouchTheOverflowFlag)
     g_bOverflow = 0;
     EXPECT_TRUE(m_alerts.m_events.empty());
 }
-
-// ---- Overflow
 
 struct SOverflowCase {
     const char* pszName;
@@ -315,8 +296,6 @@ TEST_F(CCommandTest, OverflowWithoutSelectionKeepsTheResult)
     EXPECT_EQ(m_pView->m_editDescription->text().toStdString(), "typed");
 }
 
-// ---- Determinant and Inverse
-
 TEST_F(CCommandTest, DeterminantShowsItsValueAndChangesNothingElse)
 {
     const struct { Rows rows; const char* pszText; } cases[] = {
@@ -359,8 +338,6 @@ TEST_F(CCommandTest, InverseOfAnEightByEightAndOfASingularMatrix)
     EXPECT_EQ(m_alerts.m_events, (std::vector<std::string>{"beep", std::string("msg:") + LoadString(IDS_SINGULAR)}));
     EXPECT_EQ(Grid(2, 2), (std::vector<std::string>{"1", "2", "2", "4"}));
 }
-
-// ---- Math
 
 TEST_F(CCommandTest, AddThenCancelStillStoresTheForm)
 {
@@ -446,8 +423,6 @@ TEST_F(CCommandTest, SumOverflowWarnsAndRestores)
     EXPECT_EQ(m_alerts.m_events, (std::vector<std::string>{"beep", std::string("msg:") + LoadString(IDS_OVERFLOW)}));
     EXPECT_EQ(CellText(1, 1), "2147483647");
 }
-
-// ---- Scalar, Clone, Set Undefined
 
 TEST_F(CCommandTest, ScalarMultiplyReadsTheFormAndCancelReadsNothing)
 {

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,24 +63,6 @@ protected:
         m_doc.m_matrix[5] = CMatrix(3, 3); // F
     }
 
-    // The dialog's handler runs once the dialog is the active window, so that
-    // focus changes reach its controls as they do for a user.
-    void ExpectDialog(std::function<void(QDialog*)> fn)
-    {
-        ExpectModal([fn](QDialog* pDlg) {
-            QElapsedTimer timer;
-            timer.start();
-            while (!pDlg->isActiveWindow() && timer.elapsed() < 2000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            if (!pDlg->isActiveWindow()) {
-                ADD_FAILURE() << "the dialog never became active";
-                pDlg->reject();
-                return;
-            }
-            fn(pDlg);
-        });
-    }
-
     // Chooses the Source 1 entry of slot nSlot the way a click in the list does:
     // the box takes the focus, then the entry is picked.
     static void ChooseSource1(CMathDlg* pDlg, int nSlot)
@@ -105,7 +86,7 @@ TEST_F(CDialogTest, MathSource1ListsDefinedSlotsWithTheirIndexes)
     CMathDlg dlg;
     dlg.m_pDoc = &m_doc;
     dlg.m_chOperator = '+';
-    ExpectDialog([&](QDialog*) {
+    ExpectActiveModal([&](QDialog*) {
         EXPECT_EQ(Entries(dlg.m_comboSource1), (std::vector<std::string>{"A [2x3]", "B [3x2]", "E [2x3]", "F [3x3]"}));
         const int rgnSlots[] = {0, 1, 4, 5};
         for (int i = 0; i < 4; ++i)
@@ -125,7 +106,7 @@ TEST_F(CDialogTest, MathWithNoDefinedSlotCanOnlyBeIncomplete)
     CMathDlg dlg;
     dlg.m_pDoc = &emptyDoc;
     dlg.m_chOperator = '*';
-    ExpectDialog([&](QDialog*) {
+    ExpectActiveModal([&](QDialog*) {
         EXPECT_EQ(dlg.m_comboSource1->count(), 0);
         dlg.accept();
     });
@@ -166,7 +147,7 @@ TEST_P(CMathSource2Test, OffersOnlyFittingShapes)
     CMathDlg dlg;
     dlg.m_pDoc = &m_doc;
     dlg.m_chOperator = c.chCommand;
-    ExpectDialog([&](QDialog*) {
+    ExpectActiveModal([&](QDialog*) {
         ChooseSource1(&dlg, c.nSource1);
         if (c.nClick >= 0)
             dlg.OperatorButton(c.nClick)->click();
@@ -202,7 +183,7 @@ TEST_F(CDialogTest, MathPresetsTheCommandsOperator)
         CMathDlg dlg;
         dlg.m_pDoc = &m_doc;
         dlg.m_chOperator = c.ch;
-        ExpectDialog([&](QDialog*) {
+        ExpectActiveModal([&](QDialog*) {
             for (int n = 0; n < 3; ++n)
                 EXPECT_EQ(dlg.OperatorButton(n)->isChecked(), n == c.nChecked) << "operator " << c.ch << ", button " << n;
             dlg.reject();
@@ -216,7 +197,7 @@ TEST_F(CDialogTest, MathOkHandsBackSlotsAndTheSelectedOperator)
     CMathDlg dlg;
     dlg.m_pDoc = &m_doc;
     dlg.m_chOperator = '+';
-    ExpectDialog([&](QDialog*) {
+    ExpectActiveModal([&](QDialog*) {
         ChooseSource1(&dlg, 0);
         dlg.OperatorButton(2)->click();
         VisitSource2(&dlg);
@@ -238,7 +219,7 @@ TEST_F(CDialogTest, MathSecondOperandIsDroppedWhenTheFirstOrTheOperatorMayChange
         CMathDlg dlg;
         dlg.m_pDoc = &m_doc;
         dlg.m_chOperator = '+';
-        ExpectDialog([&](QDialog*) {
+        ExpectActiveModal([&](QDialog*) {
             ChooseSource1(&dlg, 0);
             VisitSource2(&dlg);
             dlg.m_comboSource2->setCurrentIndex(1);
@@ -260,7 +241,7 @@ TEST_F(CDialogTest, MathSource2KeepsItsChoiceWhenItsOwnListCloses)
     CMathDlg dlg;
     dlg.m_pDoc = &m_doc;
     dlg.m_chOperator = '+';
-    ExpectDialog([&](QDialog*) {
+    ExpectActiveModal([&](QDialog*) {
         ChooseSource1(&dlg, 0);
         VisitSource2(&dlg);
         dlg.m_comboSource2->setCurrentIndex(1);
@@ -280,7 +261,7 @@ TEST_F(CDialogTest, CopyOffersAllSixteenLettersAndHandsBackTheIndex)
     for (const auto& c : cases) {
         CCopyDlg dlg;
         EXPECT_EQ(dlg.m_nTarget, -1);
-        ExpectDialog([&](QDialog*) {
+        ExpectActiveModal([&](QDialog*) {
             QComboBox* pTarget = dlg.TargetBox();
             ASSERT_EQ(pTarget->count(), 16);
             for (int i = 0; i < 16; ++i)
@@ -299,7 +280,7 @@ TEST_F(CDialogTest, ScalarHandsBackItsTextAsTyped)
 {
     for (const std::string strTyped : {"2/3", "1.5", "1+2i", ""}) {
         CScalarDlg dlg;
-        ExpectDialog([&](QDialog*) {
+        ExpectActiveModal([&](QDialog*) {
             EXPECT_EQ(FocusName(), QStringLiteral("IDC_SCALAR"));
             TypeText(strTyped);
             PressKey(Qt::Key_Return, QStringLiteral("\r"));
@@ -312,7 +293,7 @@ TEST_F(CDialogTest, ScalarHandsBackItsTextAsTyped)
 TEST_F(CDialogTest, CancelLeavesTheMembersAsConstructed)
 {
     CScalarDlg scalar;
-    ExpectDialog([&](QDialog*) {
+    ExpectActiveModal([&](QDialog*) {
         TypeText("7");
         scalar.findChild<QPushButton*>(QStringLiteral("IDCANCEL"))->click();
     });
@@ -320,7 +301,7 @@ TEST_F(CDialogTest, CancelLeavesTheMembersAsConstructed)
     EXPECT_EQ(scalar.m_strScalar, "");
 
     CCopyDlg copy;
-    ExpectDialog([&](QDialog*) {
+    ExpectActiveModal([&](QDialog*) {
         copy.TargetBox()->setCurrentIndex(2);
         PressKey(Qt::Key_Escape);
     });
@@ -328,7 +309,7 @@ TEST_F(CDialogTest, CancelLeavesTheMembersAsConstructed)
     EXPECT_EQ(copy.m_nTarget, -1);
 }
 
-// Caption, tab order from the first focus round to it again, and the Help
+// Caption and frame, tab order from the first focus round to it again, and the Help
 // button, which asks for its own topic and leaves the dialog open.
 TEST_F(CDialogTest, CaptionsTabOrderAndHelp)
 {
@@ -350,8 +331,9 @@ TEST_F(CDialogTest, CaptionsTabOrderAndHelp)
     };
     for (const auto& c : cases) {
         m_helpRequests.clear();
-        ExpectDialog([&](QDialog* pDlg) {
+        ExpectActiveModal([&](QDialog* pDlg) {
             EXPECT_EQ(pDlg->windowTitle().toStdString(), c.pszCaption);
+            ExpectModalFrame(pDlg, true);
             for (size_t i = 0; i < c.tabOrder.size(); ++i) {
                 EXPECT_EQ(FocusName().toStdString(), c.tabOrder[i]) << c.pszCaption << ", stop " << i;
                 PressKey(Qt::Key_Tab);

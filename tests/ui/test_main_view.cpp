@@ -61,13 +61,7 @@ protected:
         m_doc.OnNewDocument();
         m_pView = std::make_unique<CMainView>(m_doc);
         m_pView->resize(m_pView->sizeHint());
-        m_pView->show();
-        m_pView->activateWindow();
-        QElapsedTimer timer;
-        timer.start();
-        while (!m_pView->isActiveWindow() && timer.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        ASSERT_TRUE(m_pView->isActiveWindow());
+        ASSERT_TRUE(ShowActive(m_pView.get()));
         m_pView->OnInitialUpdate();
     }
 
@@ -583,6 +577,29 @@ TEST_F(CMainViewTest, FieldsSitOnTheFaceColourAndOuterCellsAreHatched)
     ASSERT_NE(pLabel, nullptr);
     const QImage label = pLabel->grab().toImage();
     EXPECT_EQ(label.pixelColor(label.width() - 1, 0).name(), strFace);
+}
+
+TEST_F(CMainViewTest, ACellTooNarrowForItsTextShowsItWholeAsItsToolTip)
+{
+    CMatrix m(1, 2);
+    m.m_elem[0][0].SetFraction(-2147483647, 2147483646);
+    m.m_elem[0][1].SetFraction(1, 2);
+    m_doc.m_matrix[0] = m;
+    m_pView->OnUpdate();
+    EXPECT_EQ(Text(Cell(1, 1)->toolTip()), "-2147483647/2147483646");
+    EXPECT_EQ(Text(Cell(1, 2)->toolTip()), "") << "a text that fits needs none";
+
+    TypeInto(Cell(1, 2), QStringLiteral("123456789+987654321i"));
+    EXPECT_EQ(Text(Cell(1, 2)->toolTip()), CellText(1, 2));
+    // Wide enough, the field shows it all again.
+    Cell(1, 2)->resize(Cell(1, 2)->width() * 10, Cell(1, 2)->height());
+    EXPECT_EQ(Text(Cell(1, 2)->toolTip()), "");
+
+    ChooseColumns(1);
+    EXPECT_EQ(Text(Cell(1, 2)->toolTip()), "") << "a disabled cell is empty";
+    StoreSlot(1, {{1}});
+    SelectLine(1);
+    EXPECT_EQ(Text(Cell(1, 1)->toolTip()), "");
 }
 
 TEST_F(CMainViewTest, PastingABlockFillsTheGridAndGrowsTheRegion)

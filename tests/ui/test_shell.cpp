@@ -1,12 +1,14 @@
 // The application shell: start-up, menus, keys, toolbar and status bar, the
 // workbook's life as a file (New, Open, Save, the save question, the recent
 // files across runs) and the help routes.
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -133,6 +135,7 @@ protected:
             EXPECT_EQ(pBox->windowTitle(), QStringLiteral("Tessarin Version 1.0 "));
             EXPECT_EQ(pBox->text(), QString::fromLatin1(pszText));
             EXPECT_EQ(pBox->icon(), QMessageBox::Warning);
+            ExpectModalFrame(pBox, true);
             pBox->button(answer)->click();
         });
     }
@@ -167,6 +170,31 @@ TEST_F(CShellTest, StartsWithANewUntitledWorkbook)
     EXPECT_EQ(Action(ID_FILE_MRU_FILE1)->text(), QStringLiteral("Recent File"));
     EXPECT_FALSE(Action(ID_FILE_MRU_FILE1)->isEnabled());
     EXPECT_TRUE(m_alerts.m_events.empty());
+}
+
+TEST_F(CShellTest, EveryWindowIsGreyAndTheFormKnowsItFromTheStart)
+{
+    const QColor crOldFace = QApplication::palette().color(QPalette::Button);
+    StartApp();
+    const QColor crGrey(192, 192, 192);
+    const QPalette pal = QApplication::palette();
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        EXPECT_EQ(pal.color(group, QPalette::Window), crGrey) << group;
+        EXPECT_EQ(pal.color(group, QPalette::Button), crGrey) << group;
+    }
+    EXPECT_EQ(pal.color(QPalette::Active, QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(pal.color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));
+    // Grayed labels and buttons stay readable on the grey.
+    for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text }) {
+        const QColor crText = pal.color(QPalette::Disabled, role);
+        EXPECT_GE(std::abs(crText.value() - crGrey.value()), 48) << role;
+    }
+    // The form took its face colour after the palette was set: the hatch and
+    // the white focus edge show on grey.
+    EXPECT_EQ(View()->m_crFace, crGrey);
+    EXPECT_EQ(View()->m_crWindow, QColor(Qt::white));
+    m_pApp.reset();
+    EXPECT_EQ(QApplication::palette().color(QPalette::Button), crOldFace);
 }
 
 TEST_F(CShellTest, StartsWithTheWorkbookNamedOnTheCommandLine)
@@ -487,6 +515,25 @@ TEST_F(CShellTest, AFailedSaveKeepsTheOldFileAndTheModifiedMark)
     EXPECT_EQ(ReadBytes(Path("book.mtx")), before);
 }
 
+TEST_F(CShellTest, TheFileDialogOpensWideEnoughForItsColumns)
+{
+    StartApp();
+    m_pApp->GetDocManager().SetFileDialog({}); // the real dialog
+    for (unsigned nId : { ID_FILE_OPEN, ID_FILE_SAVE_AS }) {
+        bool bShown = false;
+        ExpectModal([&](QDialog* pDialog) {
+            bShown = true;
+            EXPECT_GE(pDialog->width(), 720) << nId;
+            EXPECT_GE(pDialog->height(), 460) << nId;
+            pDialog->reject();
+        });
+        Frame()->OnCommand(nId);
+        EXPECT_TRUE(bShown) << nId;
+    }
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_TRUE(m_alerts.m_events.empty());
+}
+
 TEST_F(CShellTest, ToolbarSlotsAndTheirEnableStates)
 {
     StartApp();
@@ -607,6 +654,24 @@ TEST_F(CShellTest, AcceleratorsWinOverTheFocusedField)
     EXPECT_TRUE(bMathOpened);
 }
 
+TEST_F(CShellTest, AKeyRightBehindAChangeFindsItsCommandEnabled)
+{
+    StartApp();
+    RunIdle();
+    ASSERT_FALSE(Action(ID_OPERATIONS_NEGATE)->isEnabled()) << "slot A is undefined";
+
+    // The user sizes the matrix, types and presses Ctrl+G before the program
+    // has gone idle once.
+    View()->m_comboRows->setCurrentIndex(0);
+    View()->m_comboColumns->setCurrentIndex(0);
+    CFieldEdit* pCell = View()->Cell(1, 1);
+    pCell->setFocus();
+    pCell->setText(QStringLiteral("3"));
+    QTest::keyClick(pCell, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(pCell->text(), QStringLiteral("-3"));
+    EXPECT_TRUE(Action(ID_OPERATIONS_NEGATE)->isEnabled());
+}
+
 TEST_F(CShellTest, HelpRoutes)
 {
     StartApp();
@@ -667,6 +732,7 @@ TEST_F(CShellTest, AboutBox)
     ExpectModal([&](QDialog* pDialog) {
         bShown = true;
         EXPECT_EQ(pDialog->windowTitle(), QStringLiteral("About..."));
+        ExpectModalFrame(pDialog, true);
         QStringList texts;
         for (const QLabel* pLabel : pDialog->findChildren<QLabel*>())
             if (!pLabel->text().isEmpty())
@@ -707,12 +773,14 @@ TEST_F(CShellTest, HelpWindowOpensTheTopicOfEachContext)
     ExpectModal([&](QDialog* pDialog) {
         window.ShowContext(131274);
         EXPECT_TRUE(window.isModal());
+        ExpectModalFrame(&window, false);
         window.close();
         pDialog->reject();
     });
     dialog.exec();
     window.ShowContext(0);
     EXPECT_FALSE(window.isModal());
+    EXPECT_EQ(window.windowType(), Qt::Window);
     window.close();
 
     // The program's own handler: WinHelp reaches the help window.
