@@ -97,6 +97,11 @@ void CFieldEdit::focusInEvent(QFocusEvent* pEvent)
 void CFieldEdit::focusOutEvent(QFocusEvent* pEvent)
 {
     QLineEdit::focusOutEvent(pEvent);
+    // A field left for another shows the start of its text, as the grid shows
+    // every entry; a menu or another window keeps the cursor and selection where
+    // the Edit commands will want them.
+    if (pEvent->reason() != Qt::PopupFocusReason && pEvent->reason() != Qt::ActiveWindowFocusReason)
+        setCursorPosition(0);
     m_view.DrawFieldFrame(m_nId, nullptr);
 }
 

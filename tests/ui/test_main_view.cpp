@@ -602,6 +602,23 @@ TEST_F(CMainViewTest, ACellTooNarrowForItsTextShowsItWholeAsItsToolTip)
     EXPECT_EQ(Text(Cell(1, 1)->toolTip()), "");
 }
 
+// A cell left for another shows the start of its text, like every entry the
+// form shows; a cell left for a menu keeps its cursor for the Edit commands.
+TEST_F(CMainViewTest, ACellLeftShowsTheStartOfItsText)
+{
+    ChooseRows(1);
+    ChooseColumns(2);
+    TypeInto(Cell(1, 1), QStringLiteral("123456789+987654321i"));
+    EXPECT_GT(Cell(1, 1)->cursorPosition(), 0);
+    Cell(1, 2)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Cell(1, 1)->cursorPosition(), 0);
+
+    TypeInto(Cell(1, 2), QStringLiteral("2.5"));
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(Cell(1, 2), &popup);
+    EXPECT_EQ(Cell(1, 2)->cursorPosition(), 3);
+}
+
 TEST_F(CMainViewTest, PastingABlockFillsTheGridAndGrowsTheRegion)
 {
     StoreSlot(0, {{1, 2}, {3, 4}});
