@@ -107,14 +107,17 @@ bool Fail(std::string* pstrError, const std::string& strReason)
 
 bool ReadWholeFile(const std::string& strPath, std::vector<unsigned char>& bytes)
 {
-    // O_NONBLOCK so that a named pipe cannot hang the open; only a regular
-    // file can be a workbook.
+    // O_NONBLOCK so that opening a named pipe without a writer cannot hang; a
+    // pipe is then read like a file (cat book.mtx | tessarin-cli -w /dev/stdin),
+    // and one that nobody writes ends at once. Devices and folders are refused.
     const int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
     struct stat st;
-    bool bOk = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (bOk)
+    bool bOk = ::fstat(fd, &st) == 0 && (S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode));
+    if (bOk && S_ISFIFO(st.st_mode))
+        bOk = ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0;
+    if (bOk && S_ISREG(st.st_mode))
         bytes.reserve(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), kMaxWorkbookBytes));
     unsigned char buf[65536];
     while (bOk && bytes.size() < kMaxWorkbookBytes) {

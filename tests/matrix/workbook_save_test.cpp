@@ -172,14 +172,11 @@ TEST_F(WorkbookSave, FailedSavesLeaveTheOldFileAndSayWhy)
     EXPECT_EQ(Names(), (std::vector<std::string>{ "folder.mtx", "old.mtx" }));
 }
 
-// A file that cannot be read leaves the workbook exactly as it was; a named
-// pipe is refused at once instead of waiting for a writer.
+// A file that cannot be read leaves the workbook exactly as it was.
 TEST_F(WorkbookSave, UnreadableFileLeavesTheWorkbookAlone)
 {
     const CTessarinDoc before = MakeRichWorkbook(14);
-    const fs::path pipe = m_dir / "pipe.mtx";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const std::string paths[] = { (m_dir / "absent.mtx").string(), m_dir.string(), pipe.string() };
+    const std::string paths[] = { (m_dir / "absent.mtx").string(), m_dir.string(), "/dev/zero" };
     for (const std::string& strPath : paths) {
         SCOPED_TRACE(strPath);
         CTessarinDoc doc = before;
@@ -189,6 +186,27 @@ TEST_F(WorkbookSave, UnreadableFileLeavesTheWorkbookAlone)
         EXPECT_TRUE(doc.IsModified());
     }
     EXPECT_TRUE(m_alerts.m_events.empty());
+}
+
+// A workbook can come through a pipe; a named pipe that nobody writes ends at
+// once, as an empty file, instead of waiting for a writer.
+TEST_F(WorkbookSave, PipesAreReadAndNeverWaitedFor)
+{
+    const CTessarinDoc book = MakeRichWorkbook(15);
+    const std::vector<unsigned char> bytes = SaveWorkbookBytes(book);
+    ASSERT_LT(bytes.size(), 60000u) << "must fit the pipe's buffer";
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ASSERT_EQ(::write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ::close(fds[1]);
+    CTessarinDoc doc;
+    EXPECT_EQ(LoadWorkbookFile(doc, "/proc/self/fd/" + std::to_string(fds[0])), ELoadResult::Ok);
+    ::close(fds[0]);
+    EXPECT_TRUE(SameSlots(doc, book));
+
+    const fs::path fifo = m_dir / "pipe.mtx";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(LoadWorkbookFile(doc, fifo.string()), ELoadResult::Damaged);
 }
 
 // The outcomes of the loader reach the file path unchanged.
