@@ -100,7 +100,8 @@ void CFieldEdit::focusOutEvent(QFocusEvent* pEvent)
     // A field left for another shows the start of its text, as the grid shows
     // every entry; a menu or another window keeps the cursor and selection where
     // the Edit commands will want them.
-    if (pEvent->reason() != Qt::PopupFocusReason && pEvent->reason() != Qt::ActiveWindowFocusReason)
+    const Qt::FocusReason reason = pEvent->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason && reason != Qt::ActiveWindowFocusReason)
         setCursorPosition(0);
     m_view.DrawFieldFrame(m_nId, nullptr);
 }

@@ -25,24 +25,13 @@
 #include "framework/help_engine.h"
 #include "matrix/alerts.h"
 #include "matrix/string_table.h"
-
-// Records what the program would have shown, as "beep", "msg:<text>".
-class CRecordingAlerts : public CAlerts
-{
-public:
-    void Beep() override { m_events.push_back("beep"); }
-    void Message(unsigned nStringId) override { m_events.push_back(std::string("msg:") + LoadString(nStringId)); }
-    void MessageText(const std::string& strText) override { m_events.push_back("msg:" + strText); }
-
-    std::vector<std::string> m_events;
-};
+#include "tests/support/recording_alerts.h"
 
 class CGuiTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_pOldAlerts = SetAlerts(&m_alerts);
         m_oldHelp = SetHelpHandler([this](unsigned nContext) { m_helpRequests.push_back(nContext); });
         m_pModalWatch = new QTimer;
         m_pModalWatch->setInterval(20);
@@ -53,7 +42,6 @@ protected:
     void TearDown() override
     {
         delete m_pModalWatch;
-        SetAlerts(m_pOldAlerts);
         SetHelpHandler(m_oldHelp);
         EXPECT_TRUE(m_expectedModals.empty()) << "a dialog the test waited for never opened";
     }
@@ -127,7 +115,6 @@ private:
         fn(pDialog);
     }
 
-    CAlerts* m_pOldAlerts = nullptr;
     HelpHandler m_oldHelp;
     QTimer* m_pModalWatch = nullptr;
     std::deque<std::function<void(QDialog*)>> m_expectedModals;

@@ -291,7 +291,7 @@ TEST_F(CCommandTest, OverflowWithoutSelectionKeepsTheResult)
     ClearSelection();
     m_pView->m_editDescription->setText(QStringLiteral("typed"));
     Run(ID_OPERATIONS_DETERMINANT);
-    EXPECT_EQ(m_alerts.m_events, (std::vector<std::string>{"beep", std::string("msg:") + LoadString(IDS_OVERFLOW)}));
+    EXPECT_EQ(m_alerts.m_events, (std::vector<std::string>{"beep", LoadString(IDS_OVERFLOW)}));
     EXPECT_EQ(m_pView->m_work.m_strDescription, "typed");
     EXPECT_EQ(m_pView->m_editDescription->text().toStdString(), "typed");
 }
@@ -310,7 +310,7 @@ TEST_F(CCommandTest, DeterminantShowsItsValueAndChangesNothingElse)
                 Type(r + 1, col + 1, c.rows[r][col]);
         }
         Run(ID_OPERATIONS_DETERMINANT);
-        EXPECT_EQ(m_alerts.m_events, std::vector<std::string>{std::string("msg:") + c.pszText});
+        EXPECT_EQ(m_alerts.m_events, std::vector<std::string>{c.pszText});
         EXPECT_STREQ(m_pView->m_szText, c.pszText);
         // The grid was read into the working copy, the workbook left alone.
         EXPECT_EQ(m_pView->m_work.m_elem[1][1].m_kind, kindFraction);
@@ -335,7 +335,7 @@ TEST_F(CCommandTest, InverseOfAnEightByEightAndOfASingularMatrix)
 
     SelectSlot(1);
     Run(ID_OPERATIONS_INVERSE);
-    EXPECT_EQ(m_alerts.m_events, (std::vector<std::string>{"beep", std::string("msg:") + LoadString(IDS_SINGULAR)}));
+    EXPECT_EQ(m_alerts.m_events, (std::vector<std::string>{"beep", LoadString(IDS_SINGULAR)}));
     EXPECT_EQ(Grid(2, 2), (std::vector<std::string>{"1", "2", "2", "4"}));
 }
 
@@ -420,7 +420,7 @@ TEST_F(CCommandTest, SumOverflowWarnsAndRestores)
         pDlg->accept();
     });
     Run(ID_MATH_ADD);
-    EXPECT_EQ(m_alerts.m_events, (std::vector<std::string>{"beep", std::string("msg:") + LoadString(IDS_OVERFLOW)}));
+    EXPECT_EQ(m_alerts.m_events, (std::vector<std::string>{"beep", LoadString(IDS_OVERFLOW)}));
     EXPECT_EQ(CellText(1, 1), "2147483647");
 }
 

@@ -613,10 +613,13 @@ TEST_F(CMainViewTest, ACellLeftShowsTheStartOfItsText)
     Cell(1, 2)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(Cell(1, 1)->cursorPosition(), 0);
 
-    TypeInto(Cell(1, 2), QStringLiteral("2.5"));
-    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
-    QApplication::sendEvent(Cell(1, 2), &popup);
-    EXPECT_EQ(Cell(1, 2)->cursorPosition(), 3);
+    for (Qt::FocusReason reason : { Qt::PopupFocusReason, Qt::MenuBarFocusReason }) {
+        SCOPED_TRACE(reason);
+        TypeInto(Cell(1, 2), QStringLiteral("2.5"));
+        QFocusEvent toMenu(QEvent::FocusOut, reason);
+        QApplication::sendEvent(Cell(1, 2), &toMenu);
+        EXPECT_EQ(Cell(1, 2)->cursorPosition(), Cell(1, 2)->text().size());
+    }
 }
 
 TEST_F(CMainViewTest, PastingABlockFillsTheGridAndGrowsTheRegion)

@@ -222,7 +222,7 @@ TEST_F(CShellTest, StartsWithTheWorkbookNamedOnTheCommandLine)
 TEST_F(CShellTest, AFileThatCannotBeReadAtStartLeavesANewWorkbook)
 {
     StartApp(Path("missing.mtx"));
-    EXPECT_EQ(m_alerts.m_events, std::vector<std::string>{ "msg:Failed to open document." });
+    EXPECT_EQ(m_alerts.m_events, std::vector<std::string>{ "Failed to open document." });
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Tessarin 1.0 - Untitled"));
     EXPECT_EQ(View()->m_listMatrices->count(), 16);
     EXPECT_EQ(m_pApp->GetRecentFiles().GetSize(), 0);
@@ -373,7 +373,7 @@ TEST_F(CShellTest, ARecentFileThatIsGoneIsReportedAndRemoved)
 
     Frame()->UpdateCmdUI();
     Action(ID_FILE_MRU_FILE2)->trigger();
-    EXPECT_EQ(m_alerts.m_events, std::vector<std::string>{ "msg:The file " + Path("gone.mtx").toStdString()
+    EXPECT_EQ(m_alerts.m_events, std::vector<std::string>{ "The file " + Path("gone.mtx").toStdString()
                                                            + " no longer exists. It has been removed from the "
                                                              "recent file list." });
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Tessarin 1.0 - kept.mtx"));
@@ -385,7 +385,7 @@ TEST_F(CShellTest, ARecentFileThatIsGoneIsReportedAndRemoved)
     // One that exists but cannot be read is reported and kept; the workbook stays.
     m_alerts.m_events.clear();
     Action(ID_FILE_MRU_FILE2)->trigger();
-    EXPECT_EQ(m_alerts.m_events, std::vector<std::string>{ "msg:Failed to open document." });
+    EXPECT_EQ(m_alerts.m_events, std::vector<std::string>{ "Failed to open document." });
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Tessarin 1.0 - kept.mtx"));
     EXPECT_EQ(recent.GetSize(), 2);
 }
@@ -420,7 +420,7 @@ TEST_P(CCloseTest, SaveQuestionOnClose)
     }
     if (c.answer == QMessageBox::Yes && !c.bWritten) {
         ASSERT_EQ(m_alerts.m_events.size(), 1U);
-        EXPECT_EQ(m_alerts.m_events[0].rfind("msg:Failed to save document.\n", 0), 0U) << m_alerts.m_events[0];
+        EXPECT_EQ(m_alerts.m_events[0].rfind("Failed to save document.\n", 0), 0U) << m_alerts.m_events[0];
     }
 }
 
@@ -481,9 +481,9 @@ QByteArray TruncatedWorkbook()
 INSTANTIATE_TEST_SUITE_P(Files, CRefusedFileTest,
     ::testing::Values(
         SRefusedCase{ "Foreign", QByteArray("%%MatrixMarket matrix coordinate real general\n2 2 1\n1 1 5\n"),
-                      { "beep", "msg:Error:  The file you have selected to open was not created with Tessarin." } },
-        SRefusedCase{ "Truncated", TruncatedWorkbook(), { "msg:Unexpected file format." } },
-        SRefusedCase{ "Empty", QByteArray(), { "msg:Unexpected file format." } }),
+                      { "beep", "Error:  The file you have selected to open was not created with Tessarin." } },
+        SRefusedCase{ "Truncated", TruncatedWorkbook(), { "Unexpected file format." } },
+        SRefusedCase{ "Empty", QByteArray(), { "Unexpected file format." } }),
     [](const ::testing::TestParamInfo<SRefusedCase>& info) { return std::string(info.param.pszName); });
 
 TEST_F(CShellTest, AFileThatCannotBeOpenedLeavesTheWorkbookAsItWas)
@@ -493,7 +493,7 @@ TEST_F(CShellTest, AFileThatCannotBeOpenedLeavesTheWorkbookAsItWas)
     ChangeWorkbook();
     AnswerSaveQuestion(QMessageBox::No, "Save changes to good.mtx?");
     EXPECT_FALSE(m_pApp->GetDocManager().OpenDocumentFile(Path("missing.mtx")));
-    EXPECT_EQ(m_alerts.m_events, std::vector<std::string>{ "msg:Failed to open document." });
+    EXPECT_EQ(m_alerts.m_events, std::vector<std::string>{ "Failed to open document." });
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Tessarin 1.0 - good.mtx"));
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(Doc().m_matrix[1].m_nRows, 2);
@@ -509,8 +509,8 @@ TEST_F(CShellTest, AFailedSaveKeepsTheOldFileAndTheModifiedMark)
 
     QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(m_alerts.m_events.size(), 1U);
-    EXPECT_EQ(m_alerts.m_events[0].rfind("msg:Failed to save document.\n", 0), 0U);
-    EXPECT_GT(m_alerts.m_events[0].size(), std::string("msg:Failed to save document.\n").size());
+    EXPECT_EQ(m_alerts.m_events[0].rfind("Failed to save document.\n", 0), 0U);
+    EXPECT_GT(m_alerts.m_events[0].size(), std::string("Failed to save document.\n").size());
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(ReadBytes(Path("book.mtx")), before);
 }
