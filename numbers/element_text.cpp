@@ -102,9 +102,10 @@ double ReadFloat(const char* p)
         bNegative = *p++ == '-';
 
     // The significant digits go to from_chars as an integer with a decimal
-    // exponent. 800 digits decide the rounding of any double; further ones are
-    // dropped, and only their place value is kept.
+    // exponent. Past 800 digits only the place value of further digits is kept,
+    // and whether any of them is nonzero, which can still decide a rounding tie.
     constexpr std::size_t kMaxDigits = 800;
+    bool bDroppedNonzero = false;
     char szNum[kMaxDigits + 16];
     std::size_t n = 0;
     bool bAnyDigit = false;
@@ -122,8 +123,10 @@ double ReadFloat(const char* p)
                 szNum[n++] = *p;
                 if (bPoint)
                     --nScale;
-            } else if (!bPoint) {
-                ++nScale;
+            } else {
+                bDroppedNonzero = bDroppedNonzero || *p != '0';
+                if (!bPoint)
+                    ++nScale;
             }
         } else if (*p == '.' && !bPoint) {
             bPoint = true;
@@ -149,6 +152,10 @@ double ReadFloat(const char* p)
     }
     if (n == 0)
         return bNegative ? -0.0 : 0.0;
+    if (bDroppedNonzero) { // a last digit 1 stands for all that was dropped
+        szNum[n++] = '1';
+        --nScale;
+    }
     const long nTotal = nScale + nExponent;
     const long nKept = static_cast<long>(n);
     szNum[n++] = 'e';

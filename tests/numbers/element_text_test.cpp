@@ -122,6 +122,10 @@ TEST(ElementText, FloatExtremesAreReadLikeTheLanguageDoes)
     EXPECT_EQ(Parsed(("0." + std::string(450, '0') + "1e460").c_str()).m_re, 1e9);
     EXPECT_EQ(Parsed(("0." + std::string(1000, '0')).c_str()).m_re, 0.0);
     EXPECT_EQ(Parsed(("-" + std::string(1000, '9') + ".5").c_str()).m_re, -HUGE_VAL);
+    // 1 + 2^-53 lies exactly halfway between two doubles: a far-off nonzero digit decides.
+    const std::string strHalfway = "1.00000000000000011102230246251565404236316680908203125";
+    EXPECT_EQ(Parsed((strHalfway + std::string(800, '0') + "1").c_str()).m_re, 1.0000000000000002);
+    EXPECT_EQ(Parsed((strHalfway + std::string(800, '0')).c_str()).m_re, 1.0);
 }
 
 struct FormatCase
