@@ -3,21 +3,10 @@
 
 #include <cmath>
 
-namespace {
-
-CElement MakeFraction(std::int32_t nNum)
-{
-    CElement e;
-    e.SetFraction(nNum, 1);
-    return e;
-}
-
-} // namespace
-
 CMatrix CMatrix::Zero() const
 {
     CMatrix r(m_nRows, m_nCols);
-    const CElement zero = MakeFraction(0);
+    const CElement zero = CElement::MakeFraction(0);
     const int nRows = UsedCount(m_nRows), nCols = UsedCount(m_nCols);
     for (int i = 0; i < nRows; ++i)
         for (int j = 0; j < nCols; ++j)
@@ -28,8 +17,8 @@ CMatrix CMatrix::Zero() const
 CMatrix CMatrix::Identity() const
 {
     CMatrix r(m_nRows, m_nCols);
-    const CElement zero = MakeFraction(0);
-    const CElement one = MakeFraction(1);
+    const CElement zero = CElement::MakeFraction(0);
+    const CElement one = CElement::MakeFraction(1);
     const int nRows = UsedCount(m_nRows), nCols = UsedCount(m_nCols);
     for (int i = 0; i < nRows; ++i)
         for (int j = 0; j < nCols; ++j)
@@ -80,7 +69,7 @@ CMatrix CMatrix::Subtract(const CMatrix& b) const
 CMatrix CMatrix::Multiply(const CMatrix& b) const
 {
     CMatrix r(m_nRows, b.m_nCols);
-    const CElement zero = MakeFraction(0);
+    const CElement zero = CElement::MakeFraction(0);
     const int nRows = UsedCount(m_nRows), nCols = UsedCount(b.m_nCols), nInner = UsedCount(m_nCols);
     for (int i = 0; i < nRows; ++i) {
         for (int j = 0; j < nCols; ++j) {

@@ -11,9 +11,7 @@ constexpr int kMax = CMatrix::kMaxSize;
 // The fraction 1/1 where i + j is even, -1/1 where it is odd.
 CElement PositionSign(int i, int j)
 {
-    CElement s;
-    s.SetFraction((i + j) % 2 == 0 ? 1 : -1, 1);
-    return s;
+    return CElement::MakeFraction((i + j) % 2 == 0 ? 1 : -1);
 }
 
 // The transposed matrix of sign(i, j) * minor[i][j], n x n.

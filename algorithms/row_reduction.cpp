@@ -8,13 +8,6 @@ namespace {
 // Leading column of an all-zero row: beyond every real column, so such rows sort last.
 constexpr int kNoLead = 32767;
 
-CElement MakeOne()
-{
-    CElement e;
-    e.SetFraction(1, 1);
-    return e;
-}
-
 // 1-based leading column of 1-based row i.
 int LeadingColumn(const CMatrix& m, int i)
 {
@@ -108,7 +101,7 @@ void CMatrix::RowEchelonReduce()
 {
     RowReduce();
 
-    const CElement one = MakeOne();
+    const CElement one = CElement::MakeFraction(1);
     const int nRows = UsedCount(m_nRows), nCols = UsedCount(m_nCols);
     for (int i = 1; i <= nRows; ++i) {
         const int j = LeadingColumn(*this, i);
@@ -126,7 +119,7 @@ void CMatrix::RowCanonicalReduce()
 {
     RowEchelonReduce();
 
-    const CElement one = MakeOne();
+    const CElement one = CElement::MakeFraction(1);
     const int nRows = UsedCount(m_nRows), nCols = UsedCount(m_nCols);
     for (int r = nRows; r >= 2; --r) {
         const int j = LeadingColumn(*this, r);

@@ -42,6 +42,13 @@ public:
     CElement() : m_kind(kindBlank), m_re(0.0), m_im(0.0) {}
 
     void SetFraction(std::int32_t num, std::int32_t den);
+    // A new element made by SetFraction.
+    static CElement MakeFraction(std::int32_t num, std::int32_t den = 1)
+    {
+        CElement e;
+        e.SetFraction(num, den);
+        return e;
+    }
     void SetComplex(double re, double im);
 
     CElement& operator+=(const CElement& s);

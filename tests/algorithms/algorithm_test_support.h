@@ -104,6 +104,18 @@ inline ::testing::AssertionResult SameMatrix(const CMatrix& expected, const CMat
     return ::testing::AssertionFailure() << "\nexpected " << Describe(expected) << "\n     got " << Describe(actual);
 }
 
+// m with a description and stale entries outside its used region, as a
+// workbook slot that once was larger has them.
+inline CMatrix WithStale(CMatrix m, const std::string& strDescription = "kept")
+{
+    for (int i = 0; i < CMatrix::kMaxSize; ++i)
+        for (int j = 0; j < CMatrix::kMaxSize; ++j)
+            if (i >= m.m_nRows || j >= m.m_nCols)
+                m.m_elem[i][j] = C(99.0, -99.0);
+    m.m_strDescription = strDescription;
+    return m;
+}
+
 // Installs a recorder and a clear overflow flag for each test.
 class AlertsTest : public ::testing::Test
 {

@@ -9,18 +9,6 @@
 
 namespace {
 
-// A source with a description and stale entries outside its used region, as a
-// workbook slot that once was larger has them.
-CMatrix WithStale(CMatrix m, const std::string& strDescription = "kept")
-{
-    for (int i = 0; i < CMatrix::kMaxSize; ++i)
-        for (int j = 0; j < CMatrix::kMaxSize; ++j)
-            if (i >= m.m_nRows || j >= m.m_nCols)
-                m.m_elem[i][j] = C(99.0, -99.0);
-    m.m_strDescription = strDescription;
-    return m;
-}
-
 struct NewMatrixCase
 {
     const char* pszName;

@@ -16,16 +16,6 @@ CMatrix WithRegion(CMatrix m, const CMatrix& region)
     return m;
 }
 
-CMatrix WithStale(CMatrix m)
-{
-    for (int i = 0; i < CMatrix::kMaxSize; ++i)
-        for (int j = 0; j < CMatrix::kMaxSize; ++j)
-            if (i >= m.m_nRows || j >= m.m_nCols)
-                m.m_elem[i][j] = C(7.0, 7.0);
-    m.m_strDescription = "kept";
-    return m;
-}
-
 struct ReductionCase
 {
     const char* pszName;
