@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,12 @@
 #include <gtest/gtest.h>
 
 #include "framework/help_engine.h"
+#include "framework/wait_cursor.h"
 #include "matrix/alerts.h"
+#include "matrix/document.h"
 #include "matrix/string_table.h"
 #include "tests/support/recording_alerts.h"
+#include "ui/main_view.h"
 
 class CGuiTest : public ::testing::Test
 {
@@ -118,4 +122,32 @@ private:
     HelpHandler m_oldHelp;
     QTimer* m_pModalWatch = nullptr;
     std::deque<std::function<void(QDialog*)>> m_expectedModals;
+};
+
+// The form over a new workbook, shown and active, as the program starts it.
+class CViewTest : public CGuiTest
+{
+protected:
+    void SetUp() override
+    {
+        CGuiTest::SetUp();
+        m_doc.OnNewDocument();
+        m_pView = std::make_unique<CMainView>(m_doc);
+        m_pView->resize(m_pView->sizeHint());
+        ASSERT_TRUE(ShowActive(m_pView.get()));
+        m_pView->OnInitialUpdate();
+    }
+
+    void TearDown() override
+    {
+        // Hidden first, so the focus leaves its field while the whole view still exists.
+        if (m_pView)
+            m_pView->hide();
+        m_pView.reset();
+        EXPECT_EQ(WaitCursorCount(), 0);
+        CGuiTest::TearDown();
+    }
+
+    CTessarinDoc m_doc;
+    std::unique_ptr<CMainView> m_pView;
 };

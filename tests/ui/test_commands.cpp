@@ -55,28 +55,14 @@ public:
     void MessageText(const std::string& strText) override { m_events.push_back(strText); }
 };
 
-class CCommandTest : public CGuiTest
+class CCommandTest : public CViewTest
 {
 protected:
-    void SetUp() override
-    {
-        CGuiTest::SetUp();
-        m_doc.OnNewDocument();
-        m_pView = std::make_unique<CMainView>(m_doc);
-        m_pView->resize(m_pView->sizeHint());
-        ASSERT_TRUE(ShowActive(m_pView.get()));
-        m_pView->OnInitialUpdate();
-    }
-
     void TearDown() override
     {
-        // Hidden first, so the focus leaves its field while the whole view still exists.
-        m_pView->hide();
-        m_pView.reset();
-        EXPECT_EQ(WaitCursorCount(), 0);
         EXPECT_EQ(g_bOverflow, 0);
         g_bOverflow = 0;
-        CGuiTest::TearDown();
+        CViewTest::TearDown();
     }
 
     // The next dialog, once it is the active window, goes to fn as its own class.
@@ -132,8 +118,6 @@ protected:
     }
     std::string Line(int n) const { return m_pView->m_listMatrices->item(n)->text().toStdString(); }
 
-    CTessarinDoc m_doc;
-    std::unique_ptr<CMainView> m_pView;
 };
 
 TEST_F(CCommandTest, EnableRulesFollowTheWorkingCopy)

@@ -52,26 +52,9 @@ std::string Text(const QString& str)
     return str.toStdString();
 }
 
-class CMainViewTest : public CGuiTest
+class CMainViewTest : public CViewTest
 {
 protected:
-    void SetUp() override
-    {
-        CGuiTest::SetUp();
-        m_doc.OnNewDocument();
-        m_pView = std::make_unique<CMainView>(m_doc);
-        m_pView->resize(m_pView->sizeHint());
-        ASSERT_TRUE(ShowActive(m_pView.get()));
-        m_pView->OnInitialUpdate();
-    }
-
-    void TearDown() override
-    {
-        m_pView.reset();
-        EXPECT_EQ(WaitCursorCount(), 0);
-        CGuiTest::TearDown();
-    }
-
     CFieldEdit* Cell(int r, int c) const { return m_pView->Cell(r, c); }
     std::string CellText(int r, int c) const { return Text(Cell(r, c)->text()); }
     std::string Line(int n) const { return Text(m_pView->m_listMatrices->item(n)->text()); }
@@ -113,8 +96,6 @@ protected:
         m_doc.m_matrix[n] = m;
     }
 
-    CTessarinDoc m_doc;
-    std::unique_ptr<CMainView> m_pView;
 };
 
 TEST_F(CMainViewTest, NewWorkbookShowsSixteenUndefinedLinesAndADisabledGrid)
@@ -130,6 +111,17 @@ TEST_F(CMainViewTest, NewWorkbookShowsSixteenUndefinedLinesAndADisabledGrid)
     ExpectRegion(0, 0);
     EXPECT_FALSE(m_pView->m_work.IsDefined());
     EXPECT_FALSE(m_doc.IsModified());
+}
+
+// The fields go before the rest of the view, so the focus leaving one while the
+// window closes finds the view whole.
+TEST_F(CMainViewTest, ClosingWithAFocusedFieldIsSafe)
+{
+    ChooseRows(1);
+    ChooseColumns(1);
+    Cell(1, 1)->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(Cell(1, 1)->hasFocus());
+    m_pView.reset();
 }
 
 TEST_F(CMainViewTest, FormHasItsIdentifiersTextsAndProportions)
