@@ -232,7 +232,7 @@ void CMainView::CreateForm()
     pColumnsLabel->setBuddy(m_comboColumns);
 
     m_buttonUpdate = new QPushButton(QStringLiteral("&Update"), this);
-    enroll(m_buttonUpdate, IDC_UPDATE_BUTTON, QStringLiteral("update"));
+    enroll(m_buttonUpdate, IDC_UPDATE, QStringLiteral("update"));
     place(m_buttonUpdate, 8, 212, 72, 16);
 
     m_listMatrices = new QListWidget(this);
@@ -245,7 +245,7 @@ void CMainView::CreateForm()
     place(m_listMatrices, 8, 132, 332, 60);
 
     m_buttonRestore = new QPushButton(QStringLiteral("&Restore"), this);
-    enroll(m_buttonRestore, IDC_RESTORE_BUTTON, QStringLiteral("restore"));
+    enroll(m_buttonRestore, IDC_RESTORE, QStringLiteral("restore"));
     place(m_buttonRestore, 268, 212, 72, 16);
 
     // The template order is the tab order.

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include "matrix/matrix.h"
+#include "matrix/string_table.h" // IDC_UPDATE and IDC_RESTORE: the buttons are their commands
 
 class CTessarinDoc;
 class QComboBox;
@@ -37,8 +38,6 @@ enum : int {
     IDC_COLUMNS_LABEL = 109,
     IDC_COLUMNS = 177,
     IDC_MATRIXLIST = 204,
-    IDC_UPDATE_BUTTON = 160,  // same number as the Update command
-    IDC_RESTORE_BUTTON = 176, // same number as the Restore command
 };
 
 // Identifiers of the 64 grid cells, row by row.

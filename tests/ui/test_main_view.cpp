@@ -137,8 +137,8 @@ TEST_F(CMainViewTest, FormHasItsIdentifiersTextsAndProportions)
     EXPECT_EQ(m_pView->GetDlgItem(IDC_ROWS), m_pView->m_comboRows);
     EXPECT_EQ(m_pView->GetDlgItem(IDC_COLUMNS), m_pView->m_comboColumns);
     EXPECT_EQ(m_pView->GetDlgItem(IDC_MATRIXLIST), m_pView->m_listMatrices);
-    EXPECT_EQ(m_pView->GetDlgItem(IDC_UPDATE_BUTTON), m_pView->m_buttonUpdate);
-    EXPECT_EQ(m_pView->GetDlgItem(IDC_RESTORE_BUTTON), m_pView->m_buttonRestore);
+    EXPECT_EQ(m_pView->GetDlgItem(IDC_UPDATE), m_pView->m_buttonUpdate);
+    EXPECT_EQ(m_pView->GetDlgItem(IDC_RESTORE), m_pView->m_buttonRestore);
     EXPECT_EQ(m_pView->GetDlgItem(999), nullptr);
     EXPECT_TRUE(m_pView->IsEditField(m_pView->m_editDescription));
     EXPECT_FALSE(m_pView->IsEditField(m_pView->m_comboRows));
