@@ -25,8 +25,10 @@ CMatrix AdjugateFromMinors(const CElement (&minor)[kMax][kMax], int n)
 }
 
 // A singular matrix is reported here and handed back unchanged, description included.
-CMatrix ReportSingular(const CMatrix& s)
+CMatrix ReportSingular(const CMatrix& s, bool* pbSingular)
 {
+    if (pbSingular)
+        *pbSingular = true;
     GetAlerts().Beep();
     GetAlerts().Message(IDS_SINGULAR);
     return s;
@@ -77,20 +79,22 @@ CMatrix CMatrix::Adjugate() const
     return k.Transpose();
 }
 
-CMatrix CMatrix::Inverse() const
+CMatrix CMatrix::Inverse(bool* pbSingular) const
 {
+    if (pbSingular)
+        *pbSingular = false;
     if (SharesExpansion(*this)) {
         // The determinant's expansion also holds every block the cofactors share.
         CElement d;
         CElement minor[kMax][kMax];
         if (!ExpandMinors(*this, m_nRows, minor, &d))
-            return ReportSingular(*this);
+            return ReportSingular(*this, pbSingular);
         return AdjugateFromMinors(minor, m_nRows).ScalarMultiply(d.Reciprocal());
     }
 
     const CElement d = Determinant();
     if (IsZero(d))
-        return ReportSingular(*this);
+        return ReportSingular(*this, pbSingular);
     if (m_nRows == 1) {
         CMatrix w = *this;
         w.m_elem[0][0] = m_elem[0][0].Reciprocal();

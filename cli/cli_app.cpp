@@ -48,20 +48,10 @@ public:
     void Beep() override {}
     void Message(unsigned nStringId) override
     {
-        m_vecSent.push_back(nStringId);
         std::cerr << "tessarin-cli: " << m_strContext << LoadString(nStringId) << '\n';
     }
 
-    bool WasSent(unsigned nStringId) const
-    {
-        for (unsigned n : m_vecSent)
-            if (n == nStringId)
-                return true;
-        return false;
-    }
-
     std::string m_strContext; // names the file a load message is about
-    std::vector<unsigned> m_vecSent;
 };
 
 enum class EOp {
@@ -251,12 +241,8 @@ void ClearOverflow()
 // The window's Check: on overflow the result is thrown away with the warning.
 void CheckOverflow()
 {
-    if (!g_bOverflow)
-        return;
-    g_bOverflow = 0;
-    GetAlerts().Beep();
-    GetAlerts().Message(IDS_OVERFLOW);
-    throw CExit{ kExitOverflow };
+    if (ReportOverflow())
+        throw CExit{ kExitOverflow };
 }
 
 std::string ListLine(int nSlot, const CMatrix& m)
@@ -369,9 +355,7 @@ int Run(const CInvocation& inv, CStderrAlerts& alerts)
         if (!slot.IsDefined())
             throw CBadInput("slot " + std::string(1, static_cast<char>('A' + nTarget)) + " of " + book.m_strPath +
                             " is already undefined");
-        slot.m_nRows = 0;
-        slot.m_nCols = 0;
-        slot.m_strDescription.clear();
+        slot.SetUndefined();
         book.m_doc.SetModifiedFlag();
         bMatrixResult = false;
         break;
@@ -419,9 +403,10 @@ int Run(const CInvocation& inv, CStderrAlerts& alerts)
         const CMatrix w = working(0);
         needSquare(w);
         ClearOverflow();
-        result = w.Inverse();
+        bool bSingular = false;
+        result = w.Inverse(&bSingular);
         CheckOverflow();
-        if (alerts.WasSent(IDS_SINGULAR))
+        if (bSingular)
             throw CExit{ kExitSingular };
         break;
     }
@@ -440,10 +425,10 @@ int Run(const CInvocation& inv, CStderrAlerts& alerts)
     case EOp::Mul: {
         const CMatrix& x = vecMatrices[0].m_matrix;
         const CMatrix& y = vecMatrices[1].m_matrix;
-        if (op.op != EOp::Mul && (x.m_nRows != y.m_nRows || x.m_nCols != y.m_nCols))
+        if (op.op != EOp::Mul && !x.HasShapeOf(y))
             throw CBadInput(std::string(op.pszName) + " needs two matrices of one shape; X is " + Shape(x) +
                             ", Y is " + Shape(y));
-        if (op.op == EOp::Mul && x.m_nCols != y.m_nRows)
+        if (op.op == EOp::Mul && !x.CanMultiplyBy(y))
             throw CBadInput("mul needs as many columns in X as rows in Y; X is " + Shape(x) + ", Y is " + Shape(y));
         ClearOverflow();
         result = op.op == EOp::Add ? x.Add(y) : op.op == EOp::Sub ? x.Subtract(y) : x.Multiply(y);

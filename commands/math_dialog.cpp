@@ -173,14 +173,12 @@ void CMathDlg::OnSetFocusSource2()
     m_comboSource2->clear();
     if (nSel < 0 || !m_pDoc)
         return;
-    const int k1 = m_comboSource1->itemData(nSel).toInt();
-    const int r1 = m_pDoc->m_matrix[k1].m_nRows;
-    const int c1 = m_pDoc->m_matrix[k1].m_nCols;
+    const CMatrix& a = m_pDoc->m_matrix[m_comboSource1->itemData(nSel).toInt()];
     UpdateData(true);
     for (int k = 0; k < 16; ++k) {
         const CMatrix& m = m_pDoc->m_matrix[k];
-        const bool bSum = (m_nOperator == 0 || m_nOperator == 1) && m.m_nRows == r1 && m.m_nCols == c1;
-        const bool bProduct = m_nOperator == 2 && m.m_nRows == c1;
+        const bool bSum = (m_nOperator == 0 || m_nOperator == 1) && a.HasShapeOf(m);
+        const bool bProduct = m_nOperator == 2 && a.CanMultiplyBy(m);
         if (bSum || bProduct)
             AddSlot(m_comboSource2, k);
     }

@@ -22,12 +22,8 @@ namespace {
 // the selected slot. Without a selection the result stays as it is.
 void CheckOverflow(CMainView& view)
 {
-    if (g_bOverflow == 0)
-        return;
-    g_bOverflow = 0;
-    GetAlerts().Beep();
-    GetAlerts().Message(IDS_OVERFLOW);
-    view.OnMatrixRestore();
+    if (ReportOverflow())
+        view.OnMatrixRestore();
 }
 
 } // namespace
@@ -38,9 +34,7 @@ void CMainView::OnMatrixSetUndefined()
     if (n < 0)
         return;
     CMatrix& slot = GetDocument()->m_matrix[n];
-    slot.m_nRows = 0;
-    slot.m_nCols = 0;
-    slot.m_strDescription.clear();
+    slot.SetUndefined();
     // The slot is shown, not the working copy, which keeps its counts.
     ShowMatrix(slot);
     RefreshListLine(n);
@@ -174,10 +168,7 @@ void CMainView::OnOperationsDeterminant()
     g_bOverflow = 0;
     const CElement d = m_work.Determinant();
     DoWaitCursor(-1);
-    if (g_bOverflow != 0) {
-        g_bOverflow = 0;
-        GetAlerts().Beep();
-        GetAlerts().Message(IDS_OVERFLOW);
+    if (ReportOverflow()) {
         OnMatrixRestore();
         return;
     }
@@ -246,12 +237,12 @@ void CMainView::OnMathScalarMultiply()
 
 bool CMainView::OnUpdateDefined() const
 {
-    return m_work.m_nRows != 0 && m_work.m_nCols != 0;
+    return m_work.IsDefined();
 }
 
 bool CMainView::OnUpdateSquare() const
 {
-    return m_work.m_nRows != 0 && m_work.m_nCols != 0 && m_work.m_nRows == m_work.m_nCols;
+    return m_work.IsDefined() && m_work.IsSquare();
 }
 
 bool CMainView::OnUpdateSetUndefined() const
@@ -260,6 +251,5 @@ bool CMainView::OnUpdateSetUndefined() const
     const int n = GetSelectedSlot();
     if (n < 0)
         return false;
-    const CMatrix& slot = GetDocument()->m_matrix[n];
-    return slot.m_nRows != 0 && slot.m_nCols != 0;
+    return GetDocument()->m_matrix[n].IsDefined();
 }

@@ -1,5 +1,8 @@
 #include "matrix/alerts.h"
 
+#include "matrix/string_table.h"
+#include "numbers/element.h"
+
 namespace {
 
 class CSilentAlerts : public CAlerts
@@ -24,4 +27,14 @@ CAlerts* SetAlerts(CAlerts* pAlerts)
     CAlerts* pOld = g_pAlerts == &g_silent ? nullptr : g_pAlerts;
     g_pAlerts = pAlerts ? pAlerts : &g_silent;
     return pOld;
+}
+
+bool ReportOverflow()
+{
+    if (g_bOverflow == 0)
+        return false;
+    g_bOverflow = 0;
+    GetAlerts().Beep();
+    GetAlerts().Message(IDS_OVERFLOW);
+    return true;
 }

@@ -26,3 +26,8 @@ public:
 CAlerts& GetAlerts();
 // Installs pAlerts (not owned) and returns the previous one; nullptr restores the silent default.
 CAlerts* SetAlerts(CAlerts* pAlerts);
+
+// After a checked exact operation: when it overflowed, clears the flag, beeps and
+// shows the overflow message, and returns true. The caller then throws the
+// result away (the window restores the slot, the command-line tool exits 1).
+bool ReportOverflow();

@@ -2,11 +2,8 @@
 
 void CTessarinDoc::DeleteContents()
 {
-    for (CMatrix& m : m_matrix) {
-        m.m_nRows = 0;
-        m.m_nCols = 0;
-        m.m_strDescription.clear();
-    }
+    for (CMatrix& m : m_matrix)
+        m.SetUndefined();
 }
 
 bool CTessarinDoc::OnNewDocument()

@@ -28,6 +28,17 @@ public:
 
     bool IsDefined() const { return m_nRows != 0 && m_nCols != 0; }
     bool IsSquare() const { return m_nRows == m_nCols; }
+    // The shape rules of the Math operations: a sum or difference needs one
+    // shape, a product as many columns here as rows in b.
+    bool HasShapeOf(const CMatrix& b) const { return m_nRows == b.m_nRows && m_nCols == b.m_nCols; }
+    bool CanMultiplyBy(const CMatrix& b) const { return m_nCols == b.m_nRows; }
+    // Counts 0 x 0 and no description; the entries stay for a region that grows again.
+    void SetUndefined()
+    {
+        m_nRows = 0;
+        m_nCols = 0;
+        m_strDescription.clear();
+    }
 
     // New matrices: 64 blank entries and an empty description besides the result.
     CMatrix Zero() const;
@@ -54,8 +65,8 @@ public:
     void SortRowsByLead();
 
     // Inverse by the adjugate; a singular matrix is reported through the alerts
-    // and comes back unchanged.
-    CMatrix Inverse() const;
+    // and comes back unchanged, with *pbSingular set when asked for.
+    CMatrix Inverse(bool* pbSingular = nullptr) const;
     CMatrix Adjugate() const;
     CElement Cofactor(int i, int j) const;
     CElement Determinant() const;

@@ -398,9 +398,7 @@ void CMainView::OnSelChangeMatrixList()
 void CMainView::OnSelChangeRows()
 {
     if (m_comboRows->currentIndex() < 0) {
-        m_work.m_nRows = 0;
-        m_work.m_nCols = 0;
-        m_work.m_strDescription.clear();
+        m_work.SetUndefined();
     } else {
         m_work.m_nRows = static_cast<std::int16_t>(SelectorCount(m_comboRows));
     }
@@ -410,9 +408,7 @@ void CMainView::OnSelChangeRows()
 void CMainView::OnSelChangeColumns()
 {
     if (m_comboColumns->currentIndex() < 0) {
-        m_work.m_nRows = 0;
-        m_work.m_nCols = 0;
-        m_work.m_strDescription.clear();
+        m_work.SetUndefined();
     } else {
         m_work.m_nCols = static_cast<std::int16_t>(SelectorCount(m_comboColumns));
     }
