@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "commands/command_table.h"
+#include "framework/help_engine.h"
 #include "commands/dialog_units.h"
 #include "framework/dialog_frame.h"
 #include "framework/help_engine.h"

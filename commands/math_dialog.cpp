@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "commands/command_table.h"
+#include "framework/help_engine.h"
 #include "commands/dialog_units.h"
 #include "framework/dialog_frame.h"
 #include "framework/help_engine.h"

@@ -4,3 +4,14 @@
 
 void DoWaitCursor(int nCode);
 int WaitCursorCount();
+
+// The wait cursor for one scope: on at construction, off at destruction, so a
+// return or an exception on the way can never leave it on.
+class CWaitCursor
+{
+public:
+    CWaitCursor() { DoWaitCursor(1); }
+    ~CWaitCursor() { DoWaitCursor(-1); }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+};

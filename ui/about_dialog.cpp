@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "commands/command_table.h"
+#include "ui/command_table.h"
 #include "commands/dialog_units.h"
 #include "framework/dialog_frame.h"
 #include "framework/string_text.h"

@@ -27,10 +27,13 @@ QList<QStringList> SplitBlock(QString strText)
     return rows;
 }
 
+
+} // namespace
+
 // Fills the grid from cell (r0, c0) rightwards and downwards, growing the used
 // region as far as the block needs. Texts already in the region stay: cells
 // that join it show the working copy's entries, as growing a selector does.
-void PasteBlock(CMainView& view, int r0, int c0, const QList<QStringList>& rows)
+void CMainView::PasteBlock(int r0, int c0, const QList<QStringList>& rows)
 {
     int cColsNeeded = 0;
     for (const QStringList& row : rows)
@@ -39,26 +42,27 @@ void PasteBlock(CMainView& view, int r0, int c0, const QList<QStringList>& rows)
     const int nColsNeeded = c0 - 1 + cColsNeeded;
     const bool bDropped = nRowsNeeded > CMatrix::kMaxSize || nColsNeeded > CMatrix::kMaxSize;
 
-    const int nRowsOld = SelectorCount(view.m_comboRows);
-    const int nColsOld = SelectorCount(view.m_comboColumns);
+    const int nRowsOld = SelectorCount(m_comboRows);
+    const int nColsOld = SelectorCount(m_comboColumns);
     const int nRows = std::max(nRowsOld, std::min(nRowsNeeded, CMatrix::kMaxSize));
     const int nCols = std::max(nColsOld, std::min(nColsNeeded, CMatrix::kMaxSize));
     if (nRows != nRowsOld || nCols != nColsOld) {
-        view.m_work.m_nRows = static_cast<std::int16_t>(nRows);
-        view.m_work.m_nCols = static_cast<std::int16_t>(nCols);
+        m_work.m_nRows = static_cast<std::int16_t>(nRows);
+        m_work.m_nCols = static_cast<std::int16_t>(nCols);
         {
-            const QSignalBlocker blockRows(view.m_comboRows);
-            const QSignalBlocker blockColumns(view.m_comboColumns);
-            view.m_comboRows->setCurrentIndex(nRows - 1);
-            view.m_comboColumns->setCurrentIndex(nCols - 1);
+            const QSignalBlocker blockRows(m_comboRows);
+            const QSignalBlocker blockColumns(m_comboColumns);
+            m_comboRows->setCurrentIndex(nRows - 1);
+            m_comboColumns->setCurrentIndex(nCols - 1);
         }
         for (int r = 1; r <= nRows; ++r) {
             for (int c = 1; c <= nCols; ++c) {
-                CFieldEdit* pCell = view.Cell(r, c);
+                CFieldEdit* pCell = Cell(r, c);
                 if (pCell->isEnabled())
                     continue;
-                view.m_work.m_elem[r - 1][c - 1].Format(view.m_szText, sizeof view.m_szText);
-                pCell->setText(QString::fromLatin1(view.m_szText));
+                char szText[CElement::kMaxText];
+                m_work.m_elem[r - 1][c - 1].Format(szText, sizeof szText);
+                pCell->setText(QString::fromLatin1(szText));
                 pCell->setEnabled(true);
             }
         }
@@ -72,14 +76,12 @@ void PasteBlock(CMainView& view, int r0, int c0, const QList<QStringList>& rows)
             const int c = c0 + j;
             if (c > CMatrix::kMaxSize)
                 break;
-            view.Cell(r, c)->setText(rows[i][j].trimmed().toLower());
+            Cell(r, c)->setText(rows[i][j].trimmed().toLower());
         }
     }
     if (bDropped)
         GetAlerts().Beep();
 }
-
-} // namespace
 
 bool CMainView::IsEditField(const QWidget* pWnd) const
 {
@@ -189,7 +191,7 @@ void CMainView::OnEditPaste()
     if (pField && pField->IsCell() && Cell(pField->Row(), pField->Col()) == pField) {
         const QList<QStringList> rows = SplitBlock(QApplication::clipboard()->text());
         if (rows.size() > 1 || rows.front().size() > 1)
-            PasteBlock(*this, pField->Row(), pField->Col(), rows);
+            PasteBlock(pField->Row(), pField->Col(), rows);
         else
             pField->InsertText(rows.front().front());
         return;

@@ -18,13 +18,13 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "commands/command_table.h"
 #include "framework/document_manager.h"
 #include "framework/help_engine.h"
 #include "framework/recent_files.h"
 #include "framework/string_text.h"
 #include "framework/svg_icon.h"
 #include "matrix/string_table.h"
+#include "ui/command_table.h"
 #include "ui/main_view.h"
 #include "ui/tessarin_app.h"
 
@@ -104,10 +104,10 @@ void CMainFrame::CreateActions()
         const unsigned nId = info.nId;
         auto* pAction = new QAction(QString::fromLatin1(info.pszMenuText), this);
         pAction->setData(nId);
-        pAction->setStatusTip(LoadQString(nId));
+        pAction->setStatusTip(QString::fromLatin1(info.pszPrompt));
         QList<QKeySequence> keys;
-        for (const char* pszKey : KeysForCommand(nId)) {
-            const QKeySequence key = QKeySequence::fromString(QString::fromLatin1(pszKey), QKeySequence::PortableText);
+        for (const std::string& strKey : KeysForCommand(nId)) {
+            const QKeySequence key = QKeySequence::fromString(QString::fromStdString(strKey), QKeySequence::PortableText);
             keys.append(key);
             m_acceleratorKeys.insert(key[0].toCombined());
         }
@@ -183,6 +183,11 @@ void CMainFrame::CreateStatusBar()
     }
 }
 
+CCommandTargets CMainFrame::GetCommandTargets() const
+{
+    return CCommandTargets{ &m_app, const_cast<CMainFrame*>(this), m_pView };
+}
+
 void CMainFrame::OnCommand(unsigned nId)
 {
     if (m_bHelpMode) {
@@ -190,71 +195,69 @@ void CMainFrame::OnCommand(unsigned nId)
         WinHelp(HID_BASE_COMMAND + nId);
         return;
     }
-    if (!(m_pView && m_pView->OnCmdMsg(nId)) && !OnFrameCmdMsg(nId))
-        m_app.OnCmdMsg(nId);
+    RunCommand(GetCommandTargets(), nId);
     UpdateCmdUI();
-}
-
-bool CMainFrame::OnFrameCmdMsg(unsigned nId)
-{
-    switch (nId) {
-    case ID_VIEW_TOOLBAR:
-        m_wndToolBar->setVisible(m_wndToolBar->isHidden());
-        return true;
-    case ID_VIEW_STATUS_BAR:
-        m_wndStatusBar->setVisible(m_wndStatusBar->isHidden());
-        return true;
-    case ID_APP_EXIT:
-        close();
-        return true;
-    case ID_NEXT_PANE:
-    case ID_PREV_PANE:
-        // One pane only: nothing to move to.
-        return true;
-    default:
-        return false;
-    }
 }
 
 void CMainFrame::UpdateCmdUI()
 {
+    const CCommandTargets targets = GetCommandTargets();
     for (const auto& [nId, pAction] : m_actions) {
-        bool bEnable = true;
-        const bool bRecentFile = nId >= ID_FILE_MRU_FILE1 && nId <= ID_FILE_MRU_FILE4;
-        if (bRecentFile || !(m_pView && m_pView->OnUpdateCmdUI(nId, bEnable)))
-            bEnable = UpdateFrameCmdUI(nId, pAction);
+        const bool bEnable = IsCommandEnabled(targets, nId, pAction);
         // In help mode everything can be picked, to ask about it. Set once, so an
         // unchanged state makes no repaint and the idle loop comes to rest.
         pAction->setEnabled(bEnable || m_bHelpMode);
     }
 }
 
-bool CMainFrame::UpdateFrameCmdUI(unsigned nId, QAction* pAction)
+void CMainFrame::OnViewToolbar()
 {
-    switch (nId) {
-    case ID_VIEW_TOOLBAR:
+    m_wndToolBar->setVisible(m_wndToolBar->isHidden());
+}
+
+void CMainFrame::OnViewStatusBar()
+{
+    m_wndStatusBar->setVisible(m_wndStatusBar->isHidden());
+}
+
+bool CMainFrame::OnUpdateViewToolbar(QAction* pAction)
+{
+    if (pAction)
         pAction->setChecked(!m_wndToolBar->isHidden());
-        return true;
-    case ID_VIEW_STATUS_BAR:
+    return true;
+}
+
+bool CMainFrame::OnUpdateViewStatusBar(QAction* pAction)
+{
+    if (pAction)
         pAction->setChecked(!m_wndStatusBar->isHidden());
+    return true;
+}
+
+void CMainFrame::OnAppExit()
+{
+    close();
+}
+
+void CMainFrame::OnNextPane()
+{
+    // One pane only: nothing to move to.
+}
+
+bool CMainFrame::OnUpdateRecentFile(QAction* pAction)
+{
+    if (!pAction)
         return true;
-    case ID_FILE_MRU_FILE1:
-    case ID_FILE_MRU_FILE2:
-    case ID_FILE_MRU_FILE3:
-    case ID_FILE_MRU_FILE4: {
-        const CRecentFileList& recent = m_app.GetRecentFiles();
-        const int nIndex = static_cast<int>(nId - ID_FILE_MRU_FILE1);
-        const bool bEntry = nIndex < recent.GetSize();
-        // With an empty list the first item stays, grayed, under its own name.
-        const QString strText = bEntry ? recent.GetMenuText(nIndex) : QString::fromLatin1(FindCommand(nId)->pszMenuText);
-        if (pAction->text() != strText)
-            pAction->setText(strText);
-        pAction->setVisible(bEntry || nIndex == 0);
-        return bEntry;
-    }
-    default:
-        return true;
-    }
+    const unsigned nId = pAction->data().toUInt();
+    const CRecentFileList& recent = m_app.GetRecentFiles();
+    const int nIndex = static_cast<int>(nId - ID_FILE_MRU_FILE1);
+    const bool bEntry = nIndex < recent.GetSize();
+    // With an empty list the first item stays, grayed, under its own name.
+    const QString strText = bEntry ? recent.GetMenuText(nIndex) : QString::fromLatin1(FindCommand(nId)->pszMenuText);
+    if (pAction->text() != strText)
+        pAction->setText(strText);
+    pAction->setVisible(bEntry || nIndex == 0);
+    return bEntry;
 }
 
 void CMainFrame::OnUpdateFrameTitle()
@@ -286,9 +289,9 @@ unsigned CMainFrame::GetHelpContext() const
 {
     const QWidget* pFocus = QApplication::focusWidget();
     if (pFocus && m_pView) {
-        if (pFocus == m_pView->m_buttonUpdate)
+        if (pFocus == m_pView->GetDlgItem(IDC_UPDATE))
             return HID_BASE_COMMAND + IDC_UPDATE;
-        if (pFocus == m_pView->m_buttonRestore)
+        if (pFocus == m_pView->GetDlgItem(IDC_RESTORE))
             return HID_BASE_COMMAND + IDC_RESTORE;
     }
     return HID_BASE_RESOURCE + IDR_MAINFRAME;

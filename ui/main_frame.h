@@ -1,12 +1,12 @@
 // CMainFrame: the main window: menu bar, toolbar and status bar around the form.
 //
-// It owns the editor view (the central widget) and one QAction per command of
-// the command table, from which the menus, the keys and the toolbar are built. A
-// command goes to the view first (CMainView::OnCmdMsg), then to the frame's own
-// commands (the bars, Exit, the panes), then to the application (files, help,
-// About). Every action's enable rule is evaluated in one place, UpdateCmdUI:
-// before a menu shows, whenever the application goes idle, after each command
-// and before an accelerator key is matched.
+// It owns the editor view (the central widget) and one QAction per row of the
+// command table, from which the menus, the keys and the toolbar are built. A
+// command goes where its row says: the view, the frame's own commands (the bars,
+// Exit, the panes) or the application (files, help, About). Every action's enable
+// rule is evaluated in one place, UpdateCmdUI: before a menu shows, whenever the
+// application goes idle, after each command and before an accelerator key is
+// matched.
 //
 // The status bar shows the prompt of the highlighted menu item or toolbar
 // button, "For Help, press F1" otherwise, and the CAP, NUM and SCRL panes. Help
@@ -19,6 +19,7 @@
 
 #include <QMainWindow>
 
+struct CCommandTargets;
 class CMainView;
 class CTessarinApp;
 class QAction;
@@ -42,6 +43,8 @@ public:
 
     // Runs a command as a menu item, key or toolbar button would.
     void OnCommand(unsigned nId);
+    // The application, this frame and its view, for the command table.
+    CCommandTargets GetCommandTargets() const;
     // Enables, grays and checks every action by its rule.
     void UpdateCmdUI();
     // "Tessarin 1.0 - <title>".
@@ -57,6 +60,16 @@ public:
     // The lock-key panes follow what the platform reports with each key event.
     void UpdateIndicators(const QKeyEvent* pEvent);
 
+    // The frame's commands and their rules (which also set check marks and the
+    // recent files' texts).
+    void OnViewToolbar();
+    void OnViewStatusBar();
+    void OnAppExit();
+    void OnNextPane();
+    bool OnUpdateViewToolbar(QAction* pAction);
+    bool OnUpdateViewStatusBar(QAction* pAction);
+    bool OnUpdateRecentFile(QAction* pAction);
+
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
@@ -67,9 +80,6 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
-    bool OnFrameCmdMsg(unsigned nId);
-    // The frame's own rules; returns whether nId is enabled.
-    bool UpdateFrameCmdUI(unsigned nId, QAction* pAction);
     bool OnHelpModeClick(QWidget* pWidget);
     bool IsInFrame(const QObject* pObject) const;
 

@@ -306,18 +306,15 @@ void CMainView::OnUpdate()
         const QSignalBlocker blocker(m_listMatrices);
         m_listMatrices->clear();
     }
-    DoWaitCursor(1);
-    for (int n = 0; n < 16; ++n) {
-        FormatListLine(n);
-        m_listMatrices->insertItem(n, QString::fromLocal8Bit(m_szText));
-    }
+    CWaitCursor wait;
+    for (int n = 0; n < 16; ++n)
+        m_listMatrices->insertItem(n, QString::fromLocal8Bit(FormatListLine(n)));
     {
         const QSignalBlocker blocker(m_listMatrices);
         m_listMatrices->setCurrentRow(0);
     }
     ShowMatrix(GetDocument()->m_matrix[0]);
     m_work = GetDocument()->m_matrix[0];
-    DoWaitCursor(-1);
 }
 
 void CMainView::ShowMatrix(const CMatrix& m)
@@ -338,8 +335,9 @@ void CMainView::ShowMatrix(const CMatrix& m)
                 pCell->setEnabled(false);
             } else {
                 pCell->setEnabled(true);
-                m.m_elem[r - 1][c - 1].Format(m_szText, sizeof m_szText);
-                pCell->setText(QString::fromLatin1(m_szText));
+                char szText[CElement::kMaxText];
+                m.m_elem[r - 1][c - 1].Format(szText, sizeof szText);
+                pCell->setText(QString::fromLatin1(szText));
                 pCell->setCursorPosition(0); // a long entry shows its start
             }
         }
@@ -354,30 +352,27 @@ void CMainView::ReadGrid(CMatrix& m)
     for (int r = 1; r <= m.m_nRows; ++r) {
         for (int c = 1; c <= m.m_nCols; ++c) {
             // At most 1023 bytes of a cell, however long its text.
-            const QByteArray text = Cell(r, c)->text().left(sizeof m_szText - 1).toLocal8Bit();
-            const std::size_t cb = std::min(static_cast<std::size_t>(text.size()), sizeof m_szText - 1);
-            std::memcpy(m_szText, text.constData(), cb);
-            m_szText[cb] = '\0';
-            m.m_elem[r - 1][c - 1].Parse(m_szText);
+            constexpr qsizetype kMaxCell = 1023;
+            const QByteArray text = Cell(r, c)->text().left(kMaxCell).toLocal8Bit().left(kMaxCell);
+            m.m_elem[r - 1][c - 1].Parse(text.constData());
         }
     }
 }
 
-void CMainView::FormatListLine(int n)
+std::string CMainView::FormatListLine(int n) const
 {
-    if (n < 0 || n >= 16) {
-        m_szText[0] = '\0';
-        return;
-    }
-    ComposeListLine(n, GetDocument()->m_matrix[n], m_szText, sizeof m_szText);
+    if (n < 0 || n >= 16)
+        return std::string();
+    char szLine[kListLineMax];
+    ComposeListLine(n, GetDocument()->m_matrix[n], szLine, sizeof szLine);
+    return szLine;
 }
 
 void CMainView::RefreshListLine(int n)
 {
-    FormatListLine(n);
     // Replacing the item's text in place keeps the list's selection.
     if (QListWidgetItem* pItem = m_listMatrices->item(n))
-        pItem->setText(QString::fromLocal8Bit(m_szText));
+        pItem->setText(QString::fromLocal8Bit(FormatListLine(n)));
 }
 
 int CMainView::GetSelectedSlot() const
@@ -423,7 +418,7 @@ void CMainView::OnMatrixUpdate()
     if (n < 0)
         return;
     m_listMatrices->setUpdatesEnabled(false);
-    DoWaitCursor(1);
+    CWaitCursor wait;
     CMatrix& slot = GetDocument()->m_matrix[n];
     ReadGrid(slot);
     ShowMatrix(slot);
@@ -432,7 +427,6 @@ void CMainView::OnMatrixUpdate()
     m_listMatrices->setUpdatesEnabled(true);
     m_listMatrices->viewport()->update();
     GetDocument()->SetModifiedFlag();
-    DoWaitCursor(-1);
 }
 
 void CMainView::OnMatrixRestore()
@@ -440,8 +434,7 @@ void CMainView::OnMatrixRestore()
     const int n = GetSelectedSlot();
     if (n < 0)
         return;
-    DoWaitCursor(1);
+    CWaitCursor wait;
     m_work = GetDocument()->m_matrix[n];
     ShowMatrix(m_work);
-    DoWaitCursor(-1);
 }

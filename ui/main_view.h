@@ -3,22 +3,25 @@
 // It owns the working copy m_work, which is what the form shows and what every
 // operation command reads and replaces; the workbook (the document's sixteen
 // slots) changes only through the list selection, Update, Restore, Clone and Set
-// Undefined. The frame routes menu, key and toolbar commands here through
-// OnCmdMsg and asks for their enable rules through OnUpdateCmdUI.
+// Undefined. The command table (ui/command_table.cpp) calls the handlers and
+// enable rules below for menu items, keys and toolbar buttons.
 //
 // One header, several implementation files:
-//   ui/main_view.cpp                 the form, the working copy, list and selectors
-//   ui/field_painting.cpp            field painting, focus edge and the Edit commands
-//   commands/operation_commands.cpp  the Matrix, Operations and Math commands
-//   commands/view_command_map.cpp    the command map with handlers and enable rules
+//   ui/main_view.cpp            the form, the working copy, list and selectors
+//   ui/field_painting.cpp       field painting, focus edge and the Edit commands
+//   ui/main_view_commands.cpp   the Matrix, Operations and Math commands
 #pragma once
 
 #include <QColor>
 #include <QHash>
+#include <QList>
+#include <QStringList>
 #include <QWidget>
 
+#include <string>
+
 #include "matrix/matrix.h"
-#include "matrix/string_table.h" // IDC_UPDATE and IDC_RESTORE: the buttons are their commands
+#include "ui/command_table.h" // IDC_UPDATE and IDC_RESTORE: the buttons are their commands
 
 class CTessarinDoc;
 class QComboBox;
@@ -62,16 +65,11 @@ public:
 
     void ShowMatrix(const CMatrix& m);
     void ReadGrid(CMatrix& m);
-    void FormatListLine(int n);
+    // Slot n's list line; empty for a number outside 0..15.
+    std::string FormatListLine(int n) const;
     void RefreshListLine(int n);
     // The list's selection, 0..15, or -1 when none.
     int GetSelectedSlot() const;
-
-    // Command routing for the frame. OnCmdMsg runs the command when the view
-    // handles it; OnUpdateCmdUI tells whether the view has a rule for it and,
-    // if so, whether it is enabled now.
-    bool OnCmdMsg(unsigned nId);
-    bool OnUpdateCmdUI(unsigned nId, bool& bEnable) const;
 
     // The form's own commands and notifications.
     void OnMatrixUpdate();
@@ -127,8 +125,19 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    const CMatrix& GetWorkingCopy() const { return m_work; }
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+
+private:
+    friend class CMainViewTestAccess; // the tests' window on the form's state
+
+    void CreateForm();
+    // Fills the grid from cell (r0, c0) with a block of texts, growing the used region.
+    void PasteBlock(int r0, int c0, const QList<QStringList>& rows);
+
     CMatrix m_work;
-    char m_szText[1024] = {};
 
     QLineEdit* m_editDescription = nullptr;
     QComboBox* m_comboRows = nullptr;
@@ -141,12 +150,6 @@ public:
     QColor m_crFace;
     QColor m_crWindow;
     QColor m_crFrame;
-
-protected:
-    void paintEvent(QPaintEvent* pEvent) override;
-
-private:
-    void CreateForm();
 
     CTessarinDoc* m_pDoc;
     CFieldEdit* m_pCells[8][8] = {};

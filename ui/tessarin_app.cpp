@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QPalette>
 
-#include "commands/command_table.h"
 #include "framework/help_window.h"
 #include "framework/svg_icon.h"
 #include "matrix/string_table.h"
 #include "ui/about_dialog.h"
+#include "ui/command_table.h"
 #include "ui/main_frame.h"
 #include "ui/main_view.h"
 
@@ -95,46 +95,29 @@ void CTessarinApp::OnDocumentChanged()
     m_pMainFrame->UpdateCmdUI();
 }
 
-bool CTessarinApp::OnCmdMsg(unsigned nId)
+void CTessarinApp::OnFileNew()
 {
-    switch (nId) {
-    case ID_APP_ABOUT:
-        OnAppAbout();
-        return true;
-    case ID_FILE_NEW:
-        m_docManager.OnFileNew();
-        return true;
-    case ID_FILE_OPEN:
-        m_docManager.OnFileOpen();
-        return true;
-    case ID_FILE_SAVE:
-        m_docManager.OnFileSave();
-        return true;
-    case ID_FILE_SAVE_AS:
-        m_docManager.OnFileSaveAs();
-        return true;
-    case ID_FILE_MRU_FILE1:
-    case ID_FILE_MRU_FILE2:
-    case ID_FILE_MRU_FILE3:
-    case ID_FILE_MRU_FILE4:
-        m_docManager.OnOpenRecentFile(static_cast<int>(nId - ID_FILE_MRU_FILE1));
-        return true;
-    case ID_HELP_INDEX:
-    case ID_DEFAULT_HELP:
-        OnHelpIndex();
-        return true;
-    case ID_HELP_USING:
-        OnHelpUsing();
-        return true;
-    case ID_HELP:
-        OnHelp();
-        return true;
-    case ID_CONTEXT_HELP:
-        OnContextHelp();
-        return true;
-    default:
-        return false;
-    }
+    m_docManager.OnFileNew();
+}
+
+void CTessarinApp::OnFileOpen()
+{
+    m_docManager.OnFileOpen();
+}
+
+void CTessarinApp::OnFileSave()
+{
+    m_docManager.OnFileSave();
+}
+
+void CTessarinApp::OnFileSaveAs()
+{
+    m_docManager.OnFileSaveAs();
+}
+
+void CTessarinApp::OnOpenRecentFile(unsigned nId)
+{
+    m_docManager.OnOpenRecentFile(static_cast<int>(nId - ID_FILE_MRU_FILE1));
 }
 
 bool CTessarinApp::OnFrameClose()

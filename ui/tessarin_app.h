@@ -52,8 +52,12 @@ public:
     // Made on the first help request.
     CHelpWindow* GetHelpWindow() const { return m_pHelpWindow.get(); }
 
-    // The commands that reach the application; false when it has none for nId.
-    bool OnCmdMsg(unsigned nId);
+    // The application's commands.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnOpenRecentFile(unsigned nId); // ID_FILE_MRU_FILE1..4
     // The frame is closing: the save question; false keeps it open.
     bool OnFrameClose();
 

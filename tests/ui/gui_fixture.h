@@ -31,6 +31,41 @@
 #include "tests/support/recording_alerts.h"
 #include "ui/main_view.h"
 
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The form's private state, for the tests to read and set.
+class CMainViewTestAccess
+{
+public:
+    explicit CMainViewTestAccess(CMainView& view)
+        : m_work(view.m_work), m_editDescription(view.m_editDescription), m_comboRows(view.m_comboRows),
+          m_comboColumns(view.m_comboColumns), m_listMatrices(view.m_listMatrices),
+          m_buttonUpdate(view.m_buttonUpdate), m_buttonRestore(view.m_buttonRestore), m_crFace(view.m_crFace),
+          m_crWindow(view.m_crWindow), m_crFrame(view.m_crFrame)
+    {
+    }
+
+    CMatrix& m_work;
+    QLineEdit* const m_editDescription;
+    QComboBox* const m_comboRows;
+    QComboBox* const m_comboColumns;
+    QListWidget* const m_listMatrices;
+    QPushButton* const m_buttonUpdate;
+    QPushButton* const m_buttonRestore;
+    const QColor m_crFace;
+    const QColor m_crWindow;
+    const QColor m_crFrame;
+};
+
+template <class TPointer>
+CMainViewTestAccess Access(const TPointer& pView)
+{
+    return CMainViewTestAccess(*pView);
+}
+
 class CGuiTest : public ::testing::Test
 {
 protected:

@@ -21,6 +21,7 @@
 #include "framework/wait_cursor.h"
 #include "matrix/document.h"
 #include "tests/ui/gui_fixture.h"
+#include "ui/command_table.h"
 #include "ui/field_edit.h"
 #include "ui/main_view.h"
 
@@ -89,21 +90,18 @@ protected:
         SelectSlot(nSelect);
     }
 
-    void SelectSlot(int n) { m_pView->m_listMatrices->setCurrentRow(n); }
+    void SelectSlot(int n) { Access(m_pView).m_listMatrices->setCurrentRow(n); }
     // The user cannot empty the list's selection; a program can.
     void ClearSelection()
     {
-        m_pView->m_listMatrices->setCurrentRow(-1);
-        m_pView->m_listMatrices->clearSelection();
+        Access(m_pView).m_listMatrices->setCurrentRow(-1);
+        Access(m_pView).m_listMatrices->clearSelection();
         ASSERT_EQ(m_pView->GetSelectedSlot(), -1);
     }
-    bool Run(unsigned nId) { return m_pView->OnCmdMsg(nId); }
-    bool Enabled(unsigned nId) const
-    {
-        bool bEnable = false;
-        EXPECT_TRUE(m_pView->OnUpdateCmdUI(nId, bEnable)) << nId;
-        return bEnable;
-    }
+    // The view alone, as the command table sees it without a frame.
+    CCommandTargets Targets() const { return CCommandTargets{ nullptr, nullptr, m_pView.get() }; }
+    bool Run(unsigned nId) { return RunCommand(Targets(), nId); }
+    bool Enabled(unsigned nId) const { return IsCommandEnabled(Targets(), nId); }
 
     void Type(int r, int c, const char* pszText) { m_pView->Cell(r, c)->setText(QString::fromLatin1(pszText)); }
     std::string CellText(int r, int c) const { return m_pView->Cell(r, c)->text().toStdString(); }
@@ -116,7 +114,7 @@ protected:
         }
         return cells;
     }
-    std::string Line(int n) const { return m_pView->m_listMatrices->item(n)->text().toStdString(); }
+    std::string Line(int n) const { return Access(m_pView).m_listMatrices->item(n)->text().toStdString(); }
 
 };
 
@@ -150,18 +148,17 @@ TEST_F(CCommandTest, EnableRulesFollowTheWorkingCopy)
         for (const auto& rule : rules)
             EXPECT_EQ(Enabled(rule.nId), rule.rgbEnabled[nShape]) << "command " << rule.nId << ", shape " << nShape;
     }
-    bool bEnable = true;
-    EXPECT_FALSE(m_pView->OnUpdateCmdUI(ID_FILE_NEW, bEnable)) << "the frame's commands are not the view's";
-    EXPECT_FALSE(m_pView->OnCmdMsg(ID_FILE_NEW));
+    EXPECT_FALSE(Run(ID_FILE_NEW)) << "the application's commands are not the view's";
+    EXPECT_FALSE(Run(ID_VIEW_TOOLBAR)) << "nor the frame's";
 }
 
 TEST_F(CCommandTest, SetUndefinedAsksTheStoredSlotNotTheWorkingCopy)
 {
     Load({{1, CMatrix(2, 3)}}, 0);
-    m_pView->m_work = CMatrix(3, 3);
+    Access(m_pView).m_work = CMatrix(3, 3);
     EXPECT_FALSE(Enabled(ID_MATRIX_SETUNDEFINED)) << "slot A undefined, working copy defined";
     SelectSlot(1);
-    m_pView->m_work = CMatrix();
+    Access(m_pView).m_work = CMatrix();
     EXPECT_TRUE(Enabled(ID_MATRIX_SETUNDEFINED)) << "slot B defined, working copy undefined";
     ClearSelection();
     EXPECT_FALSE(Enabled(ID_MATRIX_SETUNDEFINED)) << "no selection";
@@ -174,7 +171,7 @@ TEST_F(CCommandTest, GrayedCommandDoesNothingWhenItArrivesAnyway)
     Load({{0, MakeMatrix({{"1", "2", "3"}, {"4", "5", "6"}})}}, 0);
     EXPECT_TRUE(Run(ID_OPERATIONS_INVERSE));
     EXPECT_TRUE(m_alerts.m_events.empty());
-    EXPECT_EQ(m_pView->m_work.m_nRows, 2);
+    EXPECT_EQ(Access(m_pView).m_work.m_nRows, 2);
     EXPECT_EQ(Grid(2, 3), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
 }
 
@@ -189,12 +186,12 @@ TEST_F(CCommandTest, FillZeroDiscardsTypedTextNegateReadsIt)
     for (const auto& c : cases) {
         Load({{0, MakeMatrix({{"1", "2"}, {"3", "4"}}, "d")}}, 0);
         Type(1, 1, "9");
-        m_pView->m_editDescription->setText(QStringLiteral("typed"));
+        Access(m_pView).m_editDescription->setText(QStringLiteral("typed"));
         EXPECT_TRUE(Run(c.nId));
         EXPECT_EQ(Grid(2, 2), c.grid) << c.nId;
         // New matrices come without a description; in-place changes keep the one read.
         const bool bInPlace = c.nId == ID_OPERATIONS_NEGATE;
-        EXPECT_EQ(m_pView->m_editDescription->text().toStdString(), bInPlace ? "typed" : "") << c.nId;
+        EXPECT_EQ(Access(m_pView).m_editDescription->text().toStdString(), bInPlace ? "typed" : "") << c.nId;
         EXPECT_FALSE(m_doc.IsModified());
     }
 }
@@ -236,10 +233,10 @@ TEST_P(COverflowTest, BeepThenWarningThenRestore)
     const CMatrix stored = MakeMatrix({{"65536", "3"}, {"1", "65536"}}, "big");
     Load({{0, stored}}, 0);
     // The form's description marks what was read; only Restore brings back "big".
-    m_pView->m_editDescription->setText(QStringLiteral("typed"));
+    Access(m_pView).m_editDescription->setText(QStringLiteral("typed"));
     COrderAlerts alerts;
     alerts.m_fnState = [this] {
-        const bool bRestored = m_pView->m_work.m_strDescription == "big";
+        const bool bRestored = Access(m_pView).m_work.m_strDescription == "big";
         return "wait=" + std::to_string(WaitCursorCount()) + (bRestored ? " restored" : " result");
     };
     CAlerts* pOld = SetAlerts(&alerts);
@@ -256,7 +253,7 @@ TEST_P(COverflowTest, BeepThenWarningThenRestore)
     EXPECT_EQ(alerts.m_events, (std::vector<std::string>{"beep " + strAt, "overflow " + strAt}));
     EXPECT_EQ(g_bOverflow, 0);
     EXPECT_EQ(Grid(2, 2), (std::vector<std::string>{"65536", "3", "1", "65536"}));
-    EXPECT_EQ(m_pView->m_editDescription->text().toStdString(), "big");
+    EXPECT_EQ(Access(m_pView).m_editDescription->text().toStdString(), "big");
     EXPECT_FALSE(m_doc.IsModified());
 }
 
@@ -273,11 +270,11 @@ TEST_F(CCommandTest, OverflowWithoutSelectionKeepsTheResult)
 {
     Load({{0, MakeMatrix({{"65536", "3"}, {"1", "65536"}}, "big")}}, 0);
     ClearSelection();
-    m_pView->m_editDescription->setText(QStringLiteral("typed"));
+    Access(m_pView).m_editDescription->setText(QStringLiteral("typed"));
     Run(ID_OPERATIONS_DETERMINANT);
     EXPECT_EQ(m_alerts.m_events, (std::vector<std::string>{"beep", LoadString(IDS_OVERFLOW)}));
-    EXPECT_EQ(m_pView->m_work.m_strDescription, "typed");
-    EXPECT_EQ(m_pView->m_editDescription->text().toStdString(), "typed");
+    EXPECT_EQ(Access(m_pView).m_work.m_strDescription, "typed");
+    EXPECT_EQ(Access(m_pView).m_editDescription->text().toStdString(), "typed");
 }
 
 TEST_F(CCommandTest, DeterminantShowsItsValueAndChangesNothingElse)
@@ -295,9 +292,8 @@ TEST_F(CCommandTest, DeterminantShowsItsValueAndChangesNothingElse)
         }
         Run(ID_OPERATIONS_DETERMINANT);
         EXPECT_EQ(m_alerts.m_events, std::vector<std::string>{c.pszText});
-        EXPECT_STREQ(m_pView->m_szText, c.pszText);
         // The grid was read into the working copy, the workbook left alone.
-        EXPECT_EQ(m_pView->m_work.m_elem[1][1].m_kind, kindFraction);
+        EXPECT_EQ(Access(m_pView).m_work.m_elem[1][1].m_kind, kindFraction);
         EXPECT_EQ(m_doc.m_matrix[0].m_elem[1][1].m_kind, kindBlank);
         EXPECT_FALSE(m_doc.IsModified());
     }
@@ -367,8 +363,8 @@ TEST_P(CMathCommandTest, AppliesTheOperatorSelectedAtOk)
         pDlg->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
     });
     Run(c.nCommand);
-    EXPECT_EQ(m_pView->m_work.m_nRows, 2);
-    EXPECT_EQ(m_pView->m_work.m_nCols, 2);
+    EXPECT_EQ(Access(m_pView).m_work.m_nRows, 2);
+    EXPECT_EQ(Access(m_pView).m_work.m_nCols, 2);
     EXPECT_EQ(Grid(2, 2), c.grid);
     EXPECT_EQ(m_doc.m_matrix[2].m_nRows, 1) << "the result waits for Update";
 }
@@ -415,7 +411,7 @@ TEST_F(CCommandTest, ScalarMultiplyReadsTheFormAndCancelReadsNothing)
     ExpectDialog<CScalarDlg>([](CScalarDlg* pDlg) { pDlg->reject(); });
     Run(ID_MATH_SCALARMULTIPLY);
     EXPECT_EQ(CellText(1, 1), "5") << "typed text stays in the cell";
-    EXPECT_TRUE(IdenticalElements(m_pView->m_work.m_elem[0][0], m_doc.m_matrix[0].m_elem[0][0]));
+    EXPECT_TRUE(IdenticalElements(Access(m_pView).m_work.m_elem[0][0], m_doc.m_matrix[0].m_elem[0][0]));
 
     ExpectDialog<CScalarDlg>([](CScalarDlg* pDlg) {
         pDlg->ScalarEdit()->setText(QStringLiteral("1/2"));
@@ -423,7 +419,7 @@ TEST_F(CCommandTest, ScalarMultiplyReadsTheFormAndCancelReadsNothing)
     });
     Run(ID_MATH_SCALARMULTIPLY);
     EXPECT_EQ(Grid(2, 2), (std::vector<std::string>{"5/2", "1", "3/2", "2"}));
-    EXPECT_EQ(m_pView->m_editDescription->text().toStdString(), "");
+    EXPECT_EQ(Access(m_pView).m_editDescription->text().toStdString(), "");
     EXPECT_TRUE(m_alerts.m_events.empty());
 }
 
@@ -463,8 +459,8 @@ TEST_F(CCommandTest, SetUndefinedClearsTheSlotButNotTheWorkingCopy)
     EXPECT_EQ(m_doc.m_matrix[1].m_elem[0][0].m_num, 1) << "entries stay";
     EXPECT_EQ(Line(1), "B\t\t(Undefined)");
     EXPECT_EQ(m_pView->GetSelectedSlot(), 1);
-    EXPECT_EQ(m_pView->m_comboRows->currentIndex(), -1);
-    EXPECT_EQ(m_pView->m_comboColumns->currentIndex(), -1);
+    EXPECT_EQ(Access(m_pView).m_comboRows->currentIndex(), -1);
+    EXPECT_EQ(Access(m_pView).m_comboColumns->currentIndex(), -1);
     EXPECT_FALSE(m_pView->Cell(1, 1)->isEnabled());
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_FALSE(Enabled(ID_MATRIX_SETUNDEFINED));

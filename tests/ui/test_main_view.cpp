@@ -19,6 +19,7 @@
 
 #include "framework/wait_cursor.h"
 #include "matrix/document.h"
+#include "matrix/list_line.h"
 #include "tests/ui/gui_fixture.h"
 #include "ui/field_edit.h"
 #include "ui/main_view.h"
@@ -57,13 +58,13 @@ class CMainViewTest : public CViewTest
 protected:
     CFieldEdit* Cell(int r, int c) const { return m_pView->Cell(r, c); }
     std::string CellText(int r, int c) const { return Text(Cell(r, c)->text()); }
-    std::string Line(int n) const { return Text(m_pView->m_listMatrices->item(n)->text()); }
+    std::string Line(int n) const { return Text(Access(m_pView).m_listMatrices->item(n)->text()); }
 
     // The user picks a count from a selector's drop-down list.
     void ChooseSize(QComboBox* pCombo, int nCount) { pCombo->setCurrentIndex(nCount - 1); }
-    void ChooseRows(int n) { ChooseSize(m_pView->m_comboRows, n); }
-    void ChooseColumns(int n) { ChooseSize(m_pView->m_comboColumns, n); }
-    void SelectLine(int n) { m_pView->m_listMatrices->setCurrentRow(n); }
+    void ChooseRows(int n) { ChooseSize(Access(m_pView).m_comboRows, n); }
+    void ChooseColumns(int n) { ChooseSize(Access(m_pView).m_comboColumns, n); }
+    void SelectLine(int n) { Access(m_pView).m_listMatrices->setCurrentRow(n); }
 
     void TypeInto(QWidget* pWnd, const QString& strText)
     {
@@ -100,16 +101,16 @@ protected:
 
 TEST_F(CMainViewTest, NewWorkbookShowsSixteenUndefinedLinesAndADisabledGrid)
 {
-    ASSERT_EQ(m_pView->m_listMatrices->count(), 16);
+    ASSERT_EQ(Access(m_pView).m_listMatrices->count(), 16);
     for (int n = 0; n < 16; ++n)
         EXPECT_EQ(Line(n), std::string(1, static_cast<char>('A' + n)) + "\t\t(Undefined)");
     EXPECT_EQ(m_pView->GetSelectedSlot(), 0);
-    EXPECT_EQ(m_pView->m_comboRows->currentIndex(), -1);
-    EXPECT_EQ(m_pView->m_comboColumns->currentIndex(), -1);
-    EXPECT_EQ(m_pView->m_comboRows->count(), 8);
-    EXPECT_EQ(Text(m_pView->m_comboColumns->itemText(7)), "8");
+    EXPECT_EQ(Access(m_pView).m_comboRows->currentIndex(), -1);
+    EXPECT_EQ(Access(m_pView).m_comboColumns->currentIndex(), -1);
+    EXPECT_EQ(Access(m_pView).m_comboRows->count(), 8);
+    EXPECT_EQ(Text(Access(m_pView).m_comboColumns->itemText(7)), "8");
     ExpectRegion(0, 0);
-    EXPECT_FALSE(m_pView->m_work.IsDefined());
+    EXPECT_FALSE(Access(m_pView).m_work.IsDefined());
     EXPECT_FALSE(m_doc.IsModified());
 }
 
@@ -133,36 +134,36 @@ TEST_F(CMainViewTest, FormHasItsIdentifiersTextsAndProportions)
         EXPECT_TRUE(m_pView->IsEditField(pCell));
     }
     EXPECT_EQ(Text(Cell(2, 3)->accessibleName()), "Row 2, column 3");
-    EXPECT_EQ(m_pView->GetDlgItem(IDC_DESCRIPTION), m_pView->m_editDescription);
-    EXPECT_EQ(m_pView->GetDlgItem(IDC_ROWS), m_pView->m_comboRows);
-    EXPECT_EQ(m_pView->GetDlgItem(IDC_COLUMNS), m_pView->m_comboColumns);
-    EXPECT_EQ(m_pView->GetDlgItem(IDC_MATRIXLIST), m_pView->m_listMatrices);
-    EXPECT_EQ(m_pView->GetDlgItem(IDC_UPDATE), m_pView->m_buttonUpdate);
-    EXPECT_EQ(m_pView->GetDlgItem(IDC_RESTORE), m_pView->m_buttonRestore);
+    EXPECT_EQ(m_pView->GetDlgItem(IDC_DESCRIPTION), Access(m_pView).m_editDescription);
+    EXPECT_EQ(m_pView->GetDlgItem(IDC_ROWS), Access(m_pView).m_comboRows);
+    EXPECT_EQ(m_pView->GetDlgItem(IDC_COLUMNS), Access(m_pView).m_comboColumns);
+    EXPECT_EQ(m_pView->GetDlgItem(IDC_MATRIXLIST), Access(m_pView).m_listMatrices);
+    EXPECT_EQ(m_pView->GetDlgItem(IDC_UPDATE), Access(m_pView).m_buttonUpdate);
+    EXPECT_EQ(m_pView->GetDlgItem(IDC_RESTORE), Access(m_pView).m_buttonRestore);
     EXPECT_EQ(m_pView->GetDlgItem(999), nullptr);
-    EXPECT_TRUE(m_pView->IsEditField(m_pView->m_editDescription));
-    EXPECT_FALSE(m_pView->IsEditField(m_pView->m_comboRows));
+    EXPECT_TRUE(m_pView->IsEditField(Access(m_pView).m_editDescription));
+    EXPECT_FALSE(m_pView->IsEditField(Access(m_pView).m_comboRows));
     EXPECT_FALSE(m_pView->IsEditField(nullptr));
 
     auto* pRowsLabel = qobject_cast<QLabel*>(m_pView->GetDlgItem(IDC_ROWS_LABEL));
     auto* pColumnsLabel = qobject_cast<QLabel*>(m_pView->GetDlgItem(IDC_COLUMNS_LABEL));
     ASSERT_TRUE(pRowsLabel && pColumnsLabel);
     EXPECT_EQ(Text(pRowsLabel->text()), "Ro&ws");
-    EXPECT_EQ(pRowsLabel->buddy(), m_pView->m_comboRows);
+    EXPECT_EQ(pRowsLabel->buddy(), Access(m_pView).m_comboRows);
     EXPECT_EQ(Text(pColumnsLabel->text()), "&Columns");
-    EXPECT_EQ(pColumnsLabel->buddy(), m_pView->m_comboColumns);
-    EXPECT_EQ(Text(m_pView->m_buttonUpdate->text()), "&Update");
-    EXPECT_EQ(Text(m_pView->m_buttonRestore->text()), "&Restore");
+    EXPECT_EQ(pColumnsLabel->buddy(), Access(m_pView).m_comboColumns);
+    EXPECT_EQ(Text(Access(m_pView).m_buttonUpdate->text()), "&Update");
+    EXPECT_EQ(Text(Access(m_pView).m_buttonRestore->text()), "&Restore");
 
     // Cells 32 units apart across, 16 down; the list under the grid, Restore right of Update.
     const QRect rc11 = Cell(1, 1)->geometry(), rc12 = Cell(1, 2)->geometry(), rc21 = Cell(2, 1)->geometry();
     EXPECT_GT(rc12.left(), rc11.right());
     EXPECT_GT(rc21.top(), rc11.bottom());
     EXPECT_EQ(rc21.left(), rc11.left());
-    EXPECT_GT(m_pView->m_listMatrices->geometry().top(), Cell(8, 1)->geometry().bottom());
-    EXPECT_GT(m_pView->m_buttonRestore->geometry().left(), m_pView->m_buttonUpdate->geometry().right());
-    EXPECT_TRUE(m_pView->rect().contains(m_pView->m_buttonRestore->geometry()));
-    EXPECT_TRUE(m_pView->rect().contains(m_pView->m_editDescription->geometry()));
+    EXPECT_GT(Access(m_pView).m_listMatrices->geometry().top(), Cell(8, 1)->geometry().bottom());
+    EXPECT_GT(Access(m_pView).m_buttonRestore->geometry().left(), Access(m_pView).m_buttonUpdate->geometry().right());
+    EXPECT_TRUE(m_pView->rect().contains(Access(m_pView).m_buttonRestore->geometry()));
+    EXPECT_TRUE(m_pView->rect().contains(Access(m_pView).m_editDescription->geometry()));
     EXPECT_EQ(m_pView->minimumSizeHint(), m_pView->sizeHint());
 }
 
@@ -173,9 +174,9 @@ TEST_F(CMainViewTest, TabOrderFollowsTheTemplateAndArrowsMoveUpAndDown)
     std::vector<QWidget*> expected;
     for (int i = 0; i < 64; ++i)
         expected.push_back(m_pView->GetDlgItem(g_cellIDs[i]));
-    for (QWidget* pWnd : std::vector<QWidget*>{m_pView->m_editDescription, m_pView->m_comboRows,
-                                               m_pView->m_comboColumns, m_pView->m_buttonUpdate,
-                                               m_pView->m_listMatrices, m_pView->m_buttonRestore})
+    for (QWidget* pWnd : std::vector<QWidget*>{Access(m_pView).m_editDescription, Access(m_pView).m_comboRows,
+                                               Access(m_pView).m_comboColumns, Access(m_pView).m_buttonUpdate,
+                                               Access(m_pView).m_listMatrices, Access(m_pView).m_buttonRestore})
         expected.push_back(pWnd);
 
     Cell(1, 1)->setFocus(Qt::TabFocusReason);
@@ -209,9 +210,9 @@ TEST_F(CMainViewTest, MnemonicsReachTheSelectorsAndButtons)
     Cell(1, 1)->setFocus();
 
     SendKey(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
-    EXPECT_EQ(QApplication::focusWidget(), m_pView->m_comboRows);
+    EXPECT_EQ(QApplication::focusWidget(), Access(m_pView).m_comboRows);
     SendKey(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
-    EXPECT_EQ(QApplication::focusWidget(), m_pView->m_comboColumns);
+    EXPECT_EQ(QApplication::focusWidget(), Access(m_pView).m_comboColumns);
 
     // A button's mnemonic clicks it after a short press animation.
     auto waitForClick = [] {
@@ -235,8 +236,8 @@ TEST_F(CMainViewTest, MnemonicsReachTheSelectorsAndButtons)
 TEST_F(CMainViewTest, SelectorsEnableExactlyTheUsedRegion)
 {
     ChooseRows(3);
-    EXPECT_EQ(m_pView->m_work.m_nRows, 3);
-    EXPECT_EQ(m_pView->m_work.m_nCols, 0);
+    EXPECT_EQ(Access(m_pView).m_work.m_nRows, 3);
+    EXPECT_EQ(Access(m_pView).m_work.m_nCols, 0);
     ExpectRegion(0, 0);
     ChooseColumns(2);
     ExpectRegion(3, 2);
@@ -249,14 +250,14 @@ TEST_F(CMainViewTest, SelectorsEnableExactlyTheUsedRegion)
         ChooseRows(size.nRows);
         ChooseColumns(size.nCols);
         ExpectRegion(size.nRows, size.nCols);
-        EXPECT_EQ(m_pView->m_work.m_nRows, size.nRows);
-        EXPECT_EQ(m_pView->m_work.m_nCols, size.nCols);
+        EXPECT_EQ(Access(m_pView).m_work.m_nRows, size.nRows);
+        EXPECT_EQ(Access(m_pView).m_work.m_nCols, size.nCols);
     }
 
     // The keyboard on a closed selector chooses too.
-    m_pView->m_comboRows->setFocus();
-    SendKey(m_pView->m_comboRows, Qt::Key_Down);
-    EXPECT_EQ(m_pView->m_comboRows->currentIndex(), 6);
+    Access(m_pView).m_comboRows->setFocus();
+    SendKey(Access(m_pView).m_comboRows, Qt::Key_Down);
+    EXPECT_EQ(Access(m_pView).m_comboRows->currentIndex(), 6);
     ExpectRegion(7, 6);
     EXPECT_FALSE(m_doc.IsModified());
 }
@@ -266,13 +267,13 @@ TEST_F(CMainViewTest, ShowingAMatrixRunsNoSelectorHandler)
     // A selector handler run by ShowMatrix itself would wipe the working copy it shows.
     StoreSlot(0, {{1, 2, 3}}, "keep");
     m_pView->OnUpdate();
-    m_pView->m_work.m_nRows = 0;
-    m_pView->ShowMatrix(m_pView->m_work);
-    EXPECT_EQ(m_pView->m_work.m_nCols, 3);
-    EXPECT_EQ(m_pView->m_work.m_strDescription, "keep");
-    EXPECT_EQ(Text(m_pView->m_editDescription->text()), "keep");
-    EXPECT_EQ(m_pView->m_comboRows->currentIndex(), -1);
-    EXPECT_EQ(m_pView->m_comboColumns->currentIndex(), 2);
+    Access(m_pView).m_work.m_nRows = 0;
+    m_pView->ShowMatrix(Access(m_pView).m_work);
+    EXPECT_EQ(Access(m_pView).m_work.m_nCols, 3);
+    EXPECT_EQ(Access(m_pView).m_work.m_strDescription, "keep");
+    EXPECT_EQ(Text(Access(m_pView).m_editDescription->text()), "keep");
+    EXPECT_EQ(Access(m_pView).m_comboRows->currentIndex(), -1);
+    EXPECT_EQ(Access(m_pView).m_comboColumns->currentIndex(), 2);
     ExpectRegion(0, 0);
 }
 
@@ -283,10 +284,10 @@ TEST_F(CMainViewTest, UpdateStoresTheFormAndShowsItInNormalForm)
     TypeInto(Cell(1, 1), QStringLiteral("2/4"));
     TypeInto(Cell(1, 2), QStringLiteral("1+2I")); // typed letters become lower case
     TypeInto(Cell(2, 1), QStringLiteral("3.50"));
-    TypeInto(m_pView->m_editDescription, QStringLiteral("x"));
+    TypeInto(Access(m_pView).m_editDescription, QStringLiteral("x"));
     EXPECT_EQ(CellText(1, 2), "1+2i");
 
-    m_pView->m_buttonUpdate->click();
+    Access(m_pView).m_buttonUpdate->click();
 
     const CMatrix& a = m_doc.m_matrix[0];
     EXPECT_EQ(a.m_nRows, 3);
@@ -304,8 +305,8 @@ TEST_F(CMainViewTest, UpdateStoresTheFormAndShowsItInNormalForm)
     EXPECT_EQ(Line(1), "B\t\t(Undefined)");
     EXPECT_EQ(m_pView->GetSelectedSlot(), 0);
     EXPECT_TRUE(m_doc.IsModified());
-    EXPECT_EQ(m_pView->m_work.m_nRows, 3);
-    EXPECT_TRUE(IdenticalElements(m_pView->m_work.m_elem[0][0], Fraction(1, 2)));
+    EXPECT_EQ(Access(m_pView).m_work.m_nRows, 3);
+    EXPECT_TRUE(IdenticalElements(Access(m_pView).m_work.m_elem[0][0], Fraction(1, 2)));
 }
 
 TEST_F(CMainViewTest, SelectorChangeBringsBackTheWorkingCopy)
@@ -317,11 +318,11 @@ TEST_F(CMainViewTest, SelectorChangeBringsBackTheWorkingCopy)
 
     // Typed texts are replaced by the working copy's values.
     TypeInto(Cell(1, 1), QStringLiteral("42"));
-    TypeInto(m_pView->m_editDescription, QStringLiteral("zz"));
+    TypeInto(Access(m_pView).m_editDescription, QStringLiteral("zz"));
     ChooseRows(2);
     ExpectRegion(2, 3);
     EXPECT_EQ(CellText(1, 1), "1");
-    EXPECT_EQ(Text(m_pView->m_editDescription->text()), "c");
+    EXPECT_EQ(Text(Access(m_pView).m_editDescription->text()), "c");
 
     // Entries that left the region come back when it grows again.
     ChooseRows(3);
@@ -337,7 +338,7 @@ TEST_F(CMainViewTest, SelectorChangeBringsBackTheWorkingCopy)
 TEST_F(CMainViewTest, UpdateWithAnEmptySelectorDoesNothing)
 {
     ChooseRows(3); // the columns stay without a selection
-    ASSERT_EQ(m_pView->m_comboColumns->currentIndex(), -1);
+    ASSERT_EQ(Access(m_pView).m_comboColumns->currentIndex(), -1);
     m_pView->OnMatrixUpdate();
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_EQ(m_doc.m_matrix[0].m_nRows, 0);
@@ -351,14 +352,14 @@ TEST_F(CMainViewTest, RestoreShowsTheStoredSlotAndKeepsTheModifiedState)
         m_doc.SetModifiedFlag(bModified);
         SelectLine(1);
         TypeInto(Cell(1, 1), QStringLiteral("99"));
-        TypeInto(m_pView->m_editDescription, QStringLiteral("new"));
+        TypeInto(Access(m_pView).m_editDescription, QStringLiteral("new"));
         ChooseColumns(1);
-        m_pView->m_buttonRestore->click();
+        Access(m_pView).m_buttonRestore->click();
         ExpectRegion(2, 2);
         EXPECT_EQ(CellText(1, 1), "1");
         EXPECT_EQ(CellText(2, 2), "4");
-        EXPECT_EQ(Text(m_pView->m_editDescription->text()), "b");
-        EXPECT_EQ(m_pView->m_work.m_nCols, 2);
+        EXPECT_EQ(Text(Access(m_pView).m_editDescription->text()), "b");
+        EXPECT_EQ(Access(m_pView).m_work.m_nCols, 2);
         EXPECT_EQ(m_doc.IsModified(), bModified);
     }
 }
@@ -374,7 +375,7 @@ TEST_F(CMainViewTest, ListSelectionDropsUnsavedEditsWithoutModifying)
     SelectLine(3);
     EXPECT_EQ(m_pView->GetSelectedSlot(), 3);
     ExpectRegion(2, 2);
-    EXPECT_EQ(Text(m_pView->m_editDescription->text()), "d");
+    EXPECT_EQ(Text(Access(m_pView).m_editDescription->text()), "d");
     SelectLine(0);
     ExpectRegion(1, 1);
     EXPECT_EQ(CellText(1, 1), "5");
@@ -382,7 +383,7 @@ TEST_F(CMainViewTest, ListSelectionDropsUnsavedEditsWithoutModifying)
     EXPECT_FALSE(m_doc.IsModified());
 
     // Ctrl+click on the selected line must not leave the list without a selection.
-    m_pView->m_listMatrices->item(0)->setSelected(false);
+    Access(m_pView).m_listMatrices->item(0)->setSelected(false);
     EXPECT_EQ(m_pView->GetSelectedSlot(), 0);
 }
 
@@ -407,7 +408,7 @@ TEST_F(CMainViewTest, DescriptionReachesTheListOnlyThroughUpdate)
 {
     StoreSlot(0, {{1}});
     m_pView->OnUpdate();
-    m_pView->m_editDescription->setText(QStringLiteral("Pivot\ttest"));
+    Access(m_pView).m_editDescription->setText(QStringLiteral("Pivot\ttest"));
     EXPECT_EQ(Line(0), "A\t\t[1x1]");
     m_pView->OnMatrixUpdate();
     EXPECT_EQ(Line(0), "A\tPivot\ttest\t[1x1]"); // the size still ends the line
@@ -419,7 +420,7 @@ TEST_F(CMainViewTest, LongTextsNeverOverrunTheTextBuffer)
     StoreSlot(5, {{1}}, std::string(5000, 'd'));
     m_pView->RefreshListLine(5);
     const std::string strLine = Line(5);
-    EXPECT_EQ(strLine.size(), sizeof m_pView->m_szText - 1);
+    EXPECT_EQ(strLine.size(), kListLineMax - 1);
     EXPECT_EQ(strLine.substr(0, 3), "F\td");
     EXPECT_EQ(strLine.substr(strLine.size() - 6), "\t[1x1]");
 
@@ -428,9 +429,8 @@ TEST_F(CMainViewTest, LongTextsNeverOverrunTheTextBuffer)
     while (strWide.size() < 1100)
         strWide += "\xc3\xa9"; // e acute in UTF-8
     StoreSlot(6, {{1}}, strWide);
-    m_pView->FormatListLine(6);
-    const std::string strBuf(m_pView->m_szText);
-    EXPECT_LT(strBuf.size(), sizeof m_pView->m_szText);
+    const std::string strBuf = m_pView->FormatListLine(6);
+    EXPECT_LT(strBuf.size(), kListLineMax);
     EXPECT_EQ(strBuf.substr(strBuf.size() - 6), "\t[1x1]");
     EXPECT_EQ((strBuf.size() - 2 - 6) % 2, 0u);
 
@@ -443,7 +443,6 @@ TEST_F(CMainViewTest, LongTextsNeverOverrunTheTextBuffer)
     m_pView->ReadGrid(m);
     EXPECT_TRUE(IdenticalElements(m.m_elem[0][0], Fraction(0, 1)));
     EXPECT_TRUE(IdenticalElements(m.m_elem[0][1], Fraction(0, 1)));
-    EXPECT_LT(std::strlen(m_pView->m_szText), sizeof m_pView->m_szText);
 }
 
 TEST_F(CMainViewTest, EditCommandsFollowTheFocus)
@@ -459,10 +458,10 @@ TEST_F(CMainViewTest, EditCommandsFollowTheFocus)
     };
     const Case cases[] = {
         {"cell", Cell(1, 2), true},
-        {"description", m_pView->m_editDescription, true},
-        {"list", m_pView->m_listMatrices, false},
-        {"button", m_pView->m_buttonUpdate, false},
-        {"selector", m_pView->m_comboRows, false},
+        {"description", Access(m_pView).m_editDescription, true},
+        {"list", Access(m_pView).m_listMatrices, false},
+        {"button", Access(m_pView).m_buttonUpdate, false},
+        {"selector", Access(m_pView).m_comboRows, false},
     };
     for (const Case& c : cases) {
         c.pFocus->setFocus(Qt::TabFocusReason);
@@ -497,7 +496,7 @@ TEST_F(CMainViewTest, EditCommandsFollowTheFocus)
 
     // Away from a field the commands do nothing, even when they arrive by a key.
     QApplication::clipboard()->setText(QStringLiteral("5"));
-    m_pView->m_listMatrices->setFocus();
+    Access(m_pView).m_listMatrices->setFocus();
     m_pView->OnEditPaste();
     m_pView->OnEditCut();
     m_pView->OnEditUndo();
@@ -511,7 +510,7 @@ TEST_F(CMainViewTest, EditCommandsFollowTheFocus)
 
 TEST_F(CMainViewTest, FocusedFieldHasAWindowColouredEdge)
 {
-    ASSERT_NE(m_pView->m_crWindow, m_pView->m_crFrame);
+    ASSERT_NE(Access(m_pView).m_crWindow, Access(m_pView).m_crFrame);
     StoreSlot(0, {{1, 2}});
     m_pView->OnUpdate();
 
@@ -527,24 +526,24 @@ TEST_F(CMainViewTest, FocusedFieldHasAWindowColouredEdge)
     };
 
     Cell(1, 1)->setFocus(Qt::TabFocusReason);
-    expectEdge(Cell(1, 1), m_pView->m_crWindow, "focused (1,1)");
-    expectEdge(Cell(1, 2), m_pView->m_crFrame, "unfocused (1,2)");
-    expectEdge(m_pView->m_editDescription, m_pView->m_crFrame, "unfocused description");
+    expectEdge(Cell(1, 1), Access(m_pView).m_crWindow, "focused (1,1)");
+    expectEdge(Cell(1, 2), Access(m_pView).m_crFrame, "unfocused (1,2)");
+    expectEdge(Access(m_pView).m_editDescription, Access(m_pView).m_crFrame, "unfocused description");
 
     SendKey(Cell(1, 1), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), Cell(1, 2));
-    expectEdge(Cell(1, 1), m_pView->m_crFrame, "(1,1) after Tab");
-    expectEdge(Cell(1, 2), m_pView->m_crWindow, "(1,2) after Tab");
+    expectEdge(Cell(1, 1), Access(m_pView).m_crFrame, "(1,1) after Tab");
+    expectEdge(Cell(1, 2), Access(m_pView).m_crWindow, "(1,2) after Tab");
 
-    m_pView->m_editDescription->setFocus();
-    expectEdge(m_pView->m_editDescription, m_pView->m_crWindow, "focused description");
+    Access(m_pView).m_editDescription->setFocus();
+    expectEdge(Access(m_pView).m_editDescription, Access(m_pView).m_crWindow, "focused description");
 }
 
 TEST_F(CMainViewTest, FieldsSitOnTheFaceColourAndOuterCellsAreHatched)
 {
     StoreSlot(0, {{1, 2}});
     m_pView->OnUpdate();
-    const QString strFace = m_pView->m_crFace.name();
+    const QString strFace = Access(m_pView).m_crFace.name();
 
     // An enabled cell's inside, away from its text and edges.
     const QImage enabled = Cell(1, 1)->grab().toImage();
@@ -557,7 +556,7 @@ TEST_F(CMainViewTest, FieldsSitOnTheFaceColourAndOuterCellsAreHatched)
         for (int x = 2; x < disabled.width() - 2; ++x) {
             const QString strPixel = disabled.pixelColor(x, y).name();
             nFace += strPixel == strFace;
-            nWindow += strPixel == m_pView->m_crWindow.name();
+            nWindow += strPixel == Access(m_pView).m_crWindow.name();
         }
     EXPECT_GT(nFace, 10);
     EXPECT_GT(nWindow, 10);
@@ -624,10 +623,10 @@ TEST_F(CMainViewTest, PastingABlockFillsTheGridAndGrowsTheRegion)
     Cell(1, 2)->setFocus();
     m_pView->OnEditPaste();
     ExpectRegion(3, 4);
-    EXPECT_EQ(m_pView->m_comboRows->currentIndex(), 2);
-    EXPECT_EQ(m_pView->m_comboColumns->currentIndex(), 3);
-    EXPECT_EQ(m_pView->m_work.m_nRows, 3);
-    EXPECT_EQ(m_pView->m_work.m_nCols, 4);
+    EXPECT_EQ(Access(m_pView).m_comboRows->currentIndex(), 2);
+    EXPECT_EQ(Access(m_pView).m_comboColumns->currentIndex(), 3);
+    EXPECT_EQ(Access(m_pView).m_work.m_nRows, 3);
+    EXPECT_EQ(Access(m_pView).m_work.m_nCols, 4);
     EXPECT_EQ(CellText(1, 1), "1");
     EXPECT_EQ(CellText(2, 1), "9"); // typed text stays
     EXPECT_EQ(CellText(3, 1), "");   // joined the region blank
@@ -697,9 +696,9 @@ TEST_F(CMainViewTest, PlainTextPastesIntoTheCellAsUsual)
 
     // The description takes text as it is.
     QApplication::clipboard()->setText(QStringLiteral("Big"));
-    m_pView->m_editDescription->setFocus();
+    Access(m_pView).m_editDescription->setFocus();
     m_pView->OnEditPaste();
-    EXPECT_EQ(Text(m_pView->m_editDescription->text()), "Big");
+    EXPECT_EQ(Text(Access(m_pView).m_editDescription->text()), "Big");
 }
 
 TEST_F(CMainViewTest, RefillOnANewWorkbookStartsOverAtA)
@@ -715,7 +714,7 @@ TEST_F(CMainViewTest, RefillOnANewWorkbookStartsOverAtA)
     EXPECT_EQ(m_pView->GetSelectedSlot(), 0);
     EXPECT_EQ(Line(4), "E\t\t(Undefined)");
     ExpectRegion(0, 0);
-    EXPECT_FALSE(m_pView->m_work.IsDefined());
+    EXPECT_FALSE(Access(m_pView).m_work.IsDefined());
     EXPECT_EQ(WaitCursorCount(), 0);
 }
 

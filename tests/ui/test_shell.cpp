@@ -26,7 +26,7 @@
 #include <QToolBar>
 #include <QWindow>
 
-#include "commands/command_table.h"
+#include "ui/command_table.h"
 #include "framework/help_window.h"
 #include "framework/recent_files.h"
 #include "matrix/document.h"
@@ -163,7 +163,7 @@ TEST_F(CShellTest, StartsWithANewUntitledWorkbook)
     StartApp();
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Tessarin 1.0 - Untitled"));
     EXPECT_FALSE(Doc().IsModified());
-    EXPECT_EQ(View()->m_listMatrices->count(), 16);
+    EXPECT_EQ(Access(View()).m_listMatrices->count(), 16);
     EXPECT_EQ(View()->GetSelectedSlot(), 0);
     EXPECT_EQ(Frame()->GetMessagePane()->text(), QStringLiteral("For Help, press F1"));
     Frame()->UpdateCmdUI();
@@ -191,8 +191,8 @@ TEST_F(CShellTest, EveryWindowIsGreyAndTheFormKnowsItFromTheStart)
     }
     // The form took its face colour after the palette was set: the hatch and
     // the white focus edge show on grey.
-    EXPECT_EQ(View()->m_crFace, crGrey);
-    EXPECT_EQ(View()->m_crWindow, QColor(Qt::white));
+    EXPECT_EQ(Access(View()).m_crFace, crGrey);
+    EXPECT_EQ(Access(View()).m_crWindow, QColor(Qt::white));
     m_pApp.reset();
     EXPECT_EQ(QApplication::palette().color(QPalette::Button), crOldFace);
 }
@@ -206,8 +206,8 @@ TEST_F(CShellTest, StartsWithTheWorkbookNamedOnTheCommandLine)
 
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Tessarin 1.0 - my book.mtx"));
     EXPECT_FALSE(Doc().IsModified());
-    EXPECT_EQ(View()->m_work.m_nRows, 1);
-    EXPECT_EQ(View()->m_work.m_nCols, 2);
+    EXPECT_EQ(Access(View()).m_work.m_nRows, 1);
+    EXPECT_EQ(Access(View()).m_work.m_nCols, 2);
     EXPECT_EQ(View()->Cell(1, 1)->text(), QStringLiteral("1/2"));
     EXPECT_EQ(View()->Cell(1, 2)->text(), QStringLiteral("0.5"));
     EXPECT_EQ(m_pApp->GetRecentFiles().GetPath(0), Path("my book.mtx"));
@@ -215,7 +215,7 @@ TEST_F(CShellTest, StartsWithTheWorkbookNamedOnTheCommandLine)
     // File New empties the same document and refills the view.
     QTest::keyClick(Frame(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Tessarin 1.0 - Untitled"));
-    EXPECT_EQ(View()->m_work.m_nRows, 0);
+    EXPECT_EQ(Access(View()).m_work.m_nRows, 0);
     EXPECT_FALSE(View()->Cell(1, 1)->isEnabled());
 }
 
@@ -224,7 +224,7 @@ TEST_F(CShellTest, AFileThatCannotBeReadAtStartLeavesANewWorkbook)
     StartApp(Path("missing.mtx"));
     EXPECT_EQ(m_alerts.m_events, std::vector<std::string>{ "Failed to open document." });
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Tessarin 1.0 - Untitled"));
-    EXPECT_EQ(View()->m_listMatrices->count(), 16);
+    EXPECT_EQ(Access(View()).m_listMatrices->count(), 16);
     EXPECT_EQ(m_pApp->GetRecentFiles().GetSize(), 0);
 }
 
@@ -299,7 +299,7 @@ TEST_F(CShellTest, CtrlSSavesAndNeverSubtractsCtrlBSubtracts)
     WriteWorkbook(Path("book.mtx"));
     StartApp(Path("book.mtx"));
     ChangeWorkbook();
-    const CMatrix workBefore = View()->m_work;
+    const CMatrix workBefore = Access(View()).m_work;
 
     QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(Doc().IsModified());
@@ -307,7 +307,7 @@ TEST_F(CShellTest, CtrlSSavesAndNeverSubtractsCtrlBSubtracts)
     ASSERT_EQ(LoadWorkbookFile(reread, QFile::encodeName(Path("book.mtx")).toStdString()), ELoadResult::Ok);
     EXPECT_EQ(reread.m_matrix[1].m_nRows, 2);
     EXPECT_TRUE(m_alerts.m_events.empty());
-    EXPECT_EQ(View()->m_work.m_nRows, workBefore.m_nRows);
+    EXPECT_EQ(Access(View()).m_work.m_nRows, workBefore.m_nRows);
 
     // F6 and Shift+F6 are taken and do nothing.
     QTest::keyClick(Frame(), Qt::Key_F6);
@@ -457,7 +457,7 @@ TEST_P(CRefusedFileTest, LeavesANewUntitledWorkbook)
     EXPECT_FALSE(Doc().IsModified());
     for (const CMatrix& m : Doc().m_matrix)
         EXPECT_FALSE(m.IsDefined());
-    EXPECT_EQ(View()->m_work.m_nRows, 0);
+    EXPECT_EQ(Access(View()).m_work.m_nRows, 0);
     EXPECT_EQ(m_pApp->GetRecentFiles().Find(Path("refused.mtx")), -1);
 
     m_strNextFile.clear(); // the Save As dialog is cancelled
@@ -563,11 +563,11 @@ TEST_F(CShellTest, ToolbarSlotsAndTheirEnableStates)
         { "2x2 C, cell focused", 2, true, { true, true, true, true, true, true, true, true, true, true, true, true, true } },
     };
     for (const auto& state : states) {
-        View()->m_listMatrices->setCurrentRow(state.nRow);
+        Access(View()).m_listMatrices->setCurrentRow(state.nRow);
         if (state.bFieldFocus)
             View()->Cell(1, 1)->setFocus();
         else
-            View()->m_listMatrices->setFocus();
+            Access(View()).m_listMatrices->setFocus();
         RunIdle();
         for (size_t n = 0; n < std::size(ids); ++n)
             EXPECT_EQ(ToolButton(ids[n])->isEnabled(), state.enabled[n]) << state.pszState << ", command " << ids[n];
@@ -595,7 +595,7 @@ TEST_F(CShellTest, StatusBarShowsThePromptOfTheHighlightedItem)
 {
     StartApp();
     Doc().m_matrix[1] = CMatrix(2, 3);
-    View()->m_listMatrices->setCurrentRow(1);
+    Access(View()).m_listMatrices->setCurrentRow(1);
     RunIdle();
     QMenu* pMenu = Frame()->menuBar()->actions()[4]->menu(); // Operations
     pMenu->popup(Frame()->mapToGlobal(QPoint(20, 20)));
@@ -631,7 +631,7 @@ TEST_F(CShellTest, AcceleratorsWinOverTheFocusedField)
 {
     StartApp();
     Doc().m_matrix[2] = CMatrix(2, 2);
-    View()->m_listMatrices->setCurrentRow(2);
+    Access(View()).m_listMatrices->setCurrentRow(2);
     CFieldEdit* pCell = View()->Cell(1, 1);
     pCell->setFocus();
     RunIdle();
@@ -662,8 +662,8 @@ TEST_F(CShellTest, AKeyRightBehindAChangeFindsItsCommandEnabled)
 
     // The user sizes the matrix, types and presses Ctrl+G before the program
     // has gone idle once.
-    View()->m_comboRows->setCurrentIndex(0);
-    View()->m_comboColumns->setCurrentIndex(0);
+    Access(View()).m_comboRows->setCurrentIndex(0);
+    Access(View()).m_comboColumns->setCurrentIndex(0);
     CFieldEdit* pCell = View()->Cell(1, 1);
     pCell->setFocus();
     pCell->setText(QStringLiteral("3"));
@@ -678,8 +678,8 @@ TEST_F(CShellTest, HelpRoutes)
     Action(ID_HELP_INDEX)->trigger();
     Action(ID_HELP_USING)->trigger();
     QTest::keyClick(Frame(), Qt::Key_F1);
-    View()->m_buttonUpdate->setFocus();
-    QTest::keyClick(View()->m_buttonUpdate, Qt::Key_F1);
+    Access(View()).m_buttonUpdate->setFocus();
+    QTest::keyClick(Access(View()).m_buttonUpdate, Qt::Key_F1);
     EXPECT_EQ(m_helpRequests, (std::vector<unsigned>{ 0, 1, 0x20002, 0x10000 + IDC_UPDATE }));
     m_helpRequests.clear();
 

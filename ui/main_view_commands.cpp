@@ -46,136 +46,132 @@ void CMainView::OnMatrixClone()
     if (dlg.exec() != QDialog::Accepted || dlg.m_nTarget < 0 || dlg.m_nTarget > 15)
         return;
     const int t = dlg.m_nTarget;
-    DoWaitCursor(1);
+    CWaitCursor wait;
     ReadGrid(m_work);
     // Only Update marks the workbook modified.
     GetDocument()->m_matrix[t] = m_work;
     RefreshListLine(t);
-    DoWaitCursor(-1);
 }
 
 void CMainView::OnMatrixToFloat()
 {
-    DoWaitCursor(1);
+    CWaitCursor wait;
     ReadGrid(m_work);
     m_work.ToFloat();
     ShowMatrix(m_work);
-    DoWaitCursor(-1);
 }
 
 void CMainView::OnMatrixToFraction()
 {
-    DoWaitCursor(1);
+    CWaitCursor wait;
     ReadGrid(m_work);
     m_work.ToFraction();
     ShowMatrix(m_work);
-    DoWaitCursor(-1);
 }
 
 void CMainView::OnOperationsFillIdentity()
 {
     // The form is not read: the counts come from the working copy.
-    DoWaitCursor(1);
+    CWaitCursor wait;
     m_work = m_work.Identity();
     ShowMatrix(m_work);
-    DoWaitCursor(-1);
 }
 
 void CMainView::OnOperationsFillZero()
 {
-    DoWaitCursor(1);
+    CWaitCursor wait;
     m_work = m_work.Zero();
     ShowMatrix(m_work);
-    DoWaitCursor(-1);
 }
 
 void CMainView::OnOperationsNegate()
 {
-    DoWaitCursor(1);
+    CWaitCursor wait;
     ReadGrid(m_work);
     m_work.Negate();
     ShowMatrix(m_work);
-    DoWaitCursor(-1);
 }
 
 void CMainView::OnOperationsConjugate()
 {
-    DoWaitCursor(1);
+    CWaitCursor wait;
     ReadGrid(m_work);
     m_work.Conjugate();
     ShowMatrix(m_work);
-    DoWaitCursor(-1);
 }
 
 void CMainView::OnOperationsTranspose()
 {
-    DoWaitCursor(1);
+    CWaitCursor wait;
     ReadGrid(m_work);
     m_work = m_work.Transpose();
     ShowMatrix(m_work);
-    DoWaitCursor(-1);
 }
 
 void CMainView::OnOperationsRowReduce()
 {
-    DoWaitCursor(1);
+    // Row Reduce checks before it shows, under the wait cursor.
+    CWaitCursor wait;
     ReadGrid(m_work);
     g_bOverflow = 0;
     m_work.RowReduce();
     CheckOverflow(*this);
     ShowMatrix(m_work);
-    DoWaitCursor(-1);
 }
 
 void CMainView::OnOperationsEchelon()
 {
-    DoWaitCursor(1);
-    ReadGrid(m_work);
-    g_bOverflow = 0;
-    m_work.RowEchelonReduce();
-    ShowMatrix(m_work);
-    DoWaitCursor(-1);
+    {
+        CWaitCursor wait;
+        ReadGrid(m_work);
+        g_bOverflow = 0;
+        m_work.RowEchelonReduce();
+        ShowMatrix(m_work);
+    }
     CheckOverflow(*this);
 }
 
 void CMainView::OnOperationsCanonical()
 {
-    DoWaitCursor(1);
-    ReadGrid(m_work);
-    g_bOverflow = 0;
-    m_work.RowCanonicalReduce();
-    ShowMatrix(m_work);
-    DoWaitCursor(-1);
+    {
+        CWaitCursor wait;
+        ReadGrid(m_work);
+        g_bOverflow = 0;
+        m_work.RowCanonicalReduce();
+        ShowMatrix(m_work);
+    }
     CheckOverflow(*this);
 }
 
 void CMainView::OnOperationsInverse()
 {
-    DoWaitCursor(1);
+    CWaitCursor wait;
     ReadGrid(m_work);
     g_bOverflow = 0;
     // A singular matrix is reported inside Inverse and comes back unchanged.
     m_work = m_work.Inverse();
     ShowMatrix(m_work);
     CheckOverflow(*this);
-    DoWaitCursor(-1);
 }
 
 void CMainView::OnOperationsDeterminant()
 {
     ReadGrid(m_work);
-    DoWaitCursor(1);
-    g_bOverflow = 0;
-    const CElement d = m_work.Determinant();
-    DoWaitCursor(-1);
+    CElement d;
+    {
+        CWaitCursor wait;
+        g_bOverflow = 0;
+        d = m_work.Determinant();
+    }
     if (ReportOverflow()) {
         OnMatrixRestore();
         return;
     }
     char szValue[CElement::kMaxText];
     d.Format(szValue, sizeof szValue);
-    std::snprintf(m_szText, sizeof m_szText, LoadString(IDS_DETERMINANT), szValue);
-    GetAlerts().MessageText(m_szText);
+    char szMessage[CElement::kMaxText + 64];
+    std::snprintf(szMessage, sizeof szMessage, LoadString(IDS_DETERMINANT), szValue);
+    GetAlerts().MessageText(szMessage);
 }
 
 void CMainView::OnMathAdd()
@@ -224,14 +220,15 @@ void CMainView::OnMathScalarMultiply()
     CScalarDlg dlg(this);
     if (dlg.exec() != QDialog::Accepted)
         return;
-    DoWaitCursor(1);
-    ReadGrid(m_work);
-    CElement s;
-    s.Parse(dlg.m_strScalar.c_str());
-    g_bOverflow = 0;
-    m_work = m_work.ScalarMultiply(s);
-    ShowMatrix(m_work);
-    DoWaitCursor(-1);
+    {
+        CWaitCursor wait;
+        ReadGrid(m_work);
+        CElement s;
+        s.Parse(dlg.m_strScalar.c_str());
+        g_bOverflow = 0;
+        m_work = m_work.ScalarMultiply(s);
+        ShowMatrix(m_work);
+    }
     CheckOverflow(*this);
 }
 

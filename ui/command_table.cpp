@@ -1,0 +1,305 @@
+#include "ui/command_table.h"
+
+#include <string>
+#include <type_traits>
+
+#include <QAction>
+
+#include "framework/help_engine.h"
+#include "matrix/string_table.h"
+#include "ui/main_frame.h"
+#include "ui/main_view.h"
+#include "ui/tessarin_app.h"
+
+namespace {
+
+template <class> struct CMemberOf;
+template <class C, class F> struct CMemberOf<F C::*> { using Class = C; };
+
+CTessarinApp* Target(const CCommandTargets& t, const CTessarinApp*) { return t.pApp; }
+CMainFrame* Target(const CCommandTargets& t, const CMainFrame*) { return t.pFrame; }
+CMainView* Target(const CCommandTargets& t, const CMainView*) { return t.pView; }
+
+// A handler: a member of the view, the frame or the application, called with
+// the command's number when it takes one (the recent files).
+template <auto pfn>
+bool Call(const CCommandTargets& t, unsigned nId, bool bRun)
+{
+    using C = typename CMemberOf<decltype(pfn)>::Class;
+    C* p = Target(t, static_cast<const C*>(nullptr));
+    if (!p || !bRun)
+        return p != nullptr;
+    if constexpr (std::is_invocable_v<decltype(pfn), C*, unsigned>)
+        (p->*pfn)(nId);
+    else
+        (p->*pfn)();
+    return true;
+}
+
+// An enable rule: a const member, or one that also sets the action's check
+// mark or text. Gray when its part of the program is absent.
+template <auto pfn>
+bool Rule(const CCommandTargets& t, QAction* pAction)
+{
+    using C = typename CMemberOf<decltype(pfn)>::Class;
+    C* p = Target(t, static_cast<const C*>(nullptr));
+    if (!p)
+        return false;
+    if constexpr (std::is_invocable_v<decltype(pfn), C*, QAction*>)
+        return (p->*pfn)(pAction);
+    else
+        return (p->*pfn)();
+}
+
+} // namespace
+
+const std::vector<CCommandInfo> g_commands = {
+    { ID_FILE_NEW, "&New\tCtrl+N", "Create a new workbook",
+      "Ctrl+N", "file_new", "file_new.html",
+      Call<&CTessarinApp::OnFileNew>, nullptr },
+    { ID_FILE_OPEN, "&Open...\tCtrl+O", "Open an existing workbook",
+      "Ctrl+O", "file_open", "file_open.html",
+      Call<&CTessarinApp::OnFileOpen>, nullptr },
+    { ID_FILE_SAVE, "&Save\tCtrl+S", "Save the workbook",
+      "Ctrl+S", "file_save", "file_save.html",
+      Call<&CTessarinApp::OnFileSave>, nullptr },
+    { ID_FILE_SAVE_AS, "Save &As...", "Save the workbook under a new name",
+      nullptr, nullptr, "file_save_as.html",
+      Call<&CTessarinApp::OnFileSaveAs>, nullptr },
+    { ID_FILE_MRU_FILE1, "Recent File", "Open this workbook",
+      nullptr, nullptr, "recent_files.html",
+      Call<&CTessarinApp::OnOpenRecentFile>, Rule<&CMainFrame::OnUpdateRecentFile> },
+    { ID_FILE_MRU_FILE2, "Recent File", "Open this workbook",
+      nullptr, nullptr, "recent_files.html",
+      Call<&CTessarinApp::OnOpenRecentFile>, Rule<&CMainFrame::OnUpdateRecentFile> },
+    { ID_FILE_MRU_FILE3, "Recent File", "Open this workbook",
+      nullptr, nullptr, "recent_files.html",
+      Call<&CTessarinApp::OnOpenRecentFile>, Rule<&CMainFrame::OnUpdateRecentFile> },
+    { ID_FILE_MRU_FILE4, "Recent File", "Open this workbook",
+      nullptr, nullptr, "recent_files.html",
+      Call<&CTessarinApp::OnOpenRecentFile>, Rule<&CMainFrame::OnUpdateRecentFile> },
+    { ID_APP_EXIT, "E&xit", "Quit Tessarin; prompts to save the workbook",
+      nullptr, nullptr, "exit.html",
+      Call<&CMainFrame::OnAppExit>, nullptr },
+
+    { ID_EDIT_UNDO, "&Undo\tCtrl+Z", "Undo the last change in the field",
+      "Alt+Backspace, Ctrl+Z", nullptr, "edit_undo.html",
+      Call<&CMainView::OnEditUndo>, Rule<&CMainView::OnUpdateEditUndo> },
+    { ID_EDIT_CUT, "Cu&t\tCtrl+X", "Cut the selection to the clipboard",
+      "Shift+Del, Ctrl+X", "edit_cut", "edit_cut.html",
+      Call<&CMainView::OnEditCut>, Rule<&CMainView::OnUpdateEditField> },
+    { ID_EDIT_COPY, "&Copy\tCtrl+C", "Copy the selection to the clipboard",
+      "Ctrl+C, Ctrl+Ins", "edit_copy", "edit_copy.html",
+      Call<&CMainView::OnEditCopy>, Rule<&CMainView::OnUpdateEditField> },
+    { ID_EDIT_PASTE, "&Paste\tCtrl+V", "Insert the clipboard's text",
+      "Ctrl+V, Shift+Ins", "edit_paste", "edit_paste.html",
+      Call<&CMainView::OnEditPaste>, Rule<&CMainView::OnUpdateEditField> },
+
+    { ID_VIEW_TOOLBAR, "&Toolbar", "Show or hide the toolbar",
+      nullptr, nullptr, "view_toolbar.html",
+      Call<&CMainFrame::OnViewToolbar>, Rule<&CMainFrame::OnUpdateViewToolbar> },
+    { ID_VIEW_STATUS_BAR, "&Status Bar", "Show or hide the status bar",
+      nullptr, nullptr, "view_status_bar.html",
+      Call<&CMainFrame::OnViewStatusBar>, Rule<&CMainFrame::OnUpdateViewStatusBar> },
+
+    { ID_MATRIX_SETUNDEFINED, "&Set Undefined\tCTRL+SHIFT+U", "Make the selected matrix undefined",
+      "Ctrl+Shift+U", nullptr, "set_undefined.html",
+      Call<&CMainView::OnMatrixSetUndefined>, Rule<&CMainView::OnUpdateSetUndefined> },
+    { ID_MATRIX_CLONE, "&Clone...\tCTRL+L", "Copy the seleted matrix to another matrix",
+      "Ctrl+L", nullptr, "clone.html",
+      Call<&CMainView::OnMatrixClone>, Rule<&CMainView::OnUpdateDefined> },
+    { IDC_UPDATE, "&Update\tCTRL+U", "Copy the values in the edit boxes to the selected matrix",
+      "Ctrl+U", nullptr, "update.html",
+      Call<&CMainView::OnMatrixUpdate>, nullptr },
+    { IDC_RESTORE, "&Restore\tCTRL+R", "Restore the last updated matrix",
+      "Ctrl+R", nullptr, "restore.html",
+      Call<&CMainView::OnMatrixRestore>, nullptr },
+    { ID_MATRIX_TOFLOAT, "Convert to Floating &Point\tCTRL+P", "Change all of the fraction elements into floating point numbers",
+      "Ctrl+P", nullptr, "to_float.html",
+      Call<&CMainView::OnMatrixToFloat>, Rule<&CMainView::OnUpdateDefined> },
+    { ID_MATRIX_TOFRACTION, "Convert to &Fraction\tCTRL+F", "Convert all integer complex numbers into fractions",
+      "Ctrl+F", nullptr, "to_fraction.html",
+      Call<&CMainView::OnMatrixToFraction>, Rule<&CMainView::OnUpdateDefined> },
+
+    { ID_OPERATIONS_FILLIDENTITY, "Fill Identit&y\tCTRL+Y", "Change the selected matrix into the identity matrix",
+      "Ctrl+Y", "fill_identity", "fill_identity.html",
+      Call<&CMainView::OnOperationsFillIdentity>, Rule<&CMainView::OnUpdateSquare> },
+    { ID_OPERATIONS_FILLZERO, "Fill &Zero\tCTRL+E", "Change the selected matrix into the zero matrix",
+      "Ctrl+E", "fill_zero", "fill_zero.html",
+      Call<&CMainView::OnOperationsFillZero>, Rule<&CMainView::OnUpdateDefined> },
+    { ID_OPERATIONS_NEGATE, "&Negate\tCTRL+G", "Negate the selected matrix",
+      "Ctrl+G", "negate", "negate.html",
+      Call<&CMainView::OnOperationsNegate>, Rule<&CMainView::OnUpdateDefined> },
+    { ID_OPERATIONS_TRANSPOSE, "&Transpose\tCTRL+T", "Compute the transpose of the selected matrix",
+      "Ctrl+T", "transpose", "transpose.html",
+      Call<&CMainView::OnOperationsTranspose>, Rule<&CMainView::OnUpdateDefined> },
+    { ID_OPERATIONS_ROWREDUCE, "&Row Reduce\tF2", "Row reduce the selected matrix",
+      "F2", nullptr, "row_reduce.html",
+      Call<&CMainView::OnOperationsRowReduce>, Rule<&CMainView::OnUpdateDefined> },
+    { ID_OPERATIONS_ECHELON, "Row &Echelon Reduce\tF3", "Reduce the selected matrix to echelon form",
+      "F3", nullptr, "row_echelon.html",
+      Call<&CMainView::OnOperationsEchelon>, Rule<&CMainView::OnUpdateDefined> },
+    { ID_OPERATIONS_CANONICAL, "Row &Canonical Reduce\tF4", "Reduce the current matrix to row canonical form",
+      "F4", nullptr, "row_canonical.html",
+      Call<&CMainView::OnOperationsCanonical>, Rule<&CMainView::OnUpdateDefined> },
+    { ID_OPERATIONS_INVERSE, "&Inverse\tCTRL+I", "Compute the inverse of the current matrix",
+      "Ctrl+I", "inverse", "inverse.html",
+      Call<&CMainView::OnOperationsInverse>, Rule<&CMainView::OnUpdateSquare> },
+    { ID_OPERATIONS_DETERMINANT, "&Determinant\tCTRL+D", "Compute the determinant of the current matrix",
+      "Ctrl+D", "determinant", "determinant.html",
+      Call<&CMainView::OnOperationsDeterminant>, Rule<&CMainView::OnUpdateSquare> },
+    { ID_OPERATIONS_CONJUGATE, "Conj&uate", "Compute the complex conjugate of the selected matrix",
+      nullptr, "conjugate", "conjugate.html",
+      Call<&CMainView::OnOperationsConjugate>, Rule<&CMainView::OnUpdateDefined> },
+
+    { ID_MATH_ADD, "&Add...\tCTRL+A", "Add two matrices together",
+      "Ctrl+A", "add", "add.html",
+      Call<&CMainView::OnMathAdd>, nullptr },
+    // The menu shows CTRL+B; Subtract's old Ctrl+S stays behind Save's and is
+    // never reached, so it gets the Ctrl+B its menu item shows.
+    { ID_MATH_SUBTRACT, "&Subtract...\tCTRL+B", "Subtract two matrices",
+      "Ctrl+S, Ctrl+B", "subtract", "subtract.html",
+      Call<&CMainView::OnMathSubtract>, nullptr },
+    { ID_MATH_MULTIPLY, "&Multiply...\tCTRL+M", "Multiply two matrices together",
+      "Ctrl+M", "multiply", "multiply.html",
+      Call<&CMainView::OnMathMultiply>, nullptr },
+    { ID_MATH_SCALARMULTIPLY, "M&ultiply by a scalar...\tCTRL+SHIFT+M", "Multiply the selected matrix by a scalar",
+      "Ctrl+Shift+M", nullptr, "scalar_multiply.html",
+      Call<&CMainView::OnMathScalarMultiply>, Rule<&CMainView::OnUpdateDefined> },
+
+    { ID_HELP_INDEX, "&Index", "List the help topics",
+      nullptr, nullptr, "help_index.html",
+      Call<&CTessarinApp::OnHelpIndex>, nullptr },
+    { ID_HELP_USING, "&Using Help", "How to use the help",
+      nullptr, nullptr, "using_help.html",
+      Call<&CTessarinApp::OnHelpUsing>, nullptr },
+    { ID_APP_ABOUT, "&About Tessarin 1.0", "Show the program's name and version",
+      nullptr, "app_about", "about.html",
+      Call<&CTessarinApp::OnAppAbout>, nullptr },
+
+    // Reached by keys and the toolbar only.
+    { ID_HELP, "Help\tF1", "Show help for the current task",
+      "F1", nullptr, "help_f1.html",
+      Call<&CTessarinApp::OnHelp>, nullptr },
+    { ID_CONTEXT_HELP, "Help on a Command or Window\tShift+F1", "Show help for a command or part of the window you click",
+      "Shift+F1", "context_help", "context_help.html",
+      Call<&CTessarinApp::OnContextHelp>, nullptr },
+    { ID_DEFAULT_HELP, "Help Index", "List the help topics",
+      nullptr, nullptr, "help_index.html",
+      Call<&CTessarinApp::OnHelpIndex>, nullptr },
+    { ID_NEXT_PANE, "Next Pane\tF6", "Move to the next pane",
+      "F6", nullptr, "keys.html",
+      Call<&CMainFrame::OnNextPane>, nullptr },
+    { ID_PREV_PANE, "Previous Pane\tShift+F6", "Move to the previous pane",
+      "Shift+F6", nullptr, "keys.html",
+      Call<&CMainFrame::OnNextPane>, nullptr },
+};
+
+const std::vector<CMenuInfo> g_menus = {
+    { "&File",
+      { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_SEPARATOR, ID_FILE_MRU_FILE1,
+        ID_SEPARATOR, ID_APP_EXIT } },
+    { "&Edit", { ID_EDIT_UNDO, ID_SEPARATOR, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE } },
+    { "&View", { ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR } },
+    { "&Matrix",
+      { ID_MATRIX_SETUNDEFINED, ID_SEPARATOR, ID_MATRIX_CLONE, ID_SEPARATOR, IDC_UPDATE, IDC_RESTORE,
+        ID_SEPARATOR, ID_MATRIX_TOFLOAT, ID_MATRIX_TOFRACTION } },
+    { "&Operations",
+      { ID_OPERATIONS_FILLIDENTITY, ID_OPERATIONS_FILLZERO, ID_OPERATIONS_NEGATE, ID_OPERATIONS_TRANSPOSE,
+        ID_SEPARATOR, ID_OPERATIONS_ROWREDUCE, ID_OPERATIONS_ECHELON, ID_OPERATIONS_CANONICAL, ID_SEPARATOR,
+        ID_OPERATIONS_INVERSE, ID_OPERATIONS_DETERMINANT, ID_SEPARATOR, ID_OPERATIONS_CONJUGATE } },
+    { "Ma&th",
+      { ID_MATH_ADD, ID_MATH_SUBTRACT, ID_MATH_MULTIPLY, ID_SEPARATOR, ID_MATH_SCALARMULTIPLY } },
+    { "&Help", { ID_HELP_INDEX, ID_HELP_USING, ID_SEPARATOR, ID_APP_ABOUT } },
+};
+
+const std::vector<unsigned> g_toolbarButtons = {
+    ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR,
+    ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_SEPARATOR,
+    ID_OPERATIONS_FILLIDENTITY, ID_OPERATIONS_FILLZERO, ID_OPERATIONS_NEGATE, ID_OPERATIONS_TRANSPOSE,
+    ID_SEPARATOR,
+    ID_OPERATIONS_INVERSE, ID_OPERATIONS_DETERMINANT, ID_SEPARATOR,
+    ID_OPERATIONS_CONJUGATE, ID_SEPARATOR,
+    ID_MATH_ADD, ID_MATH_SUBTRACT, ID_MATH_MULTIPLY, ID_SEPARATOR,
+    ID_APP_ABOUT, ID_CONTEXT_HELP,
+};
+
+const std::vector<unsigned> g_statusIndicators = {
+    ID_SEPARATOR, IDS_INDICATOR_CAPS, IDS_INDICATOR_NUM, IDS_INDICATOR_SCRL,
+};
+
+const CCommandInfo* FindCommand(unsigned nId)
+{
+    for (const CCommandInfo& info : g_commands)
+        if (info.nId == nId)
+            return &info;
+    return nullptr;
+}
+
+std::vector<std::string> KeysForCommand(unsigned nId)
+{
+    auto split = [](const char* pszKeys) {
+        std::vector<std::string> keys;
+        std::string str = pszKeys ? pszKeys : "";
+        for (std::size_t nStart = 0; nStart < str.size();) {
+            std::size_t nEnd = str.find(", ", nStart);
+            if (nEnd == std::string::npos)
+                nEnd = str.size();
+            keys.push_back(str.substr(nStart, nEnd - nStart));
+            nStart = nEnd + 2;
+        }
+        return keys;
+    };
+    std::vector<std::string> keys;
+    std::vector<std::string> taken;
+    for (const CCommandInfo& info : g_commands) {
+        for (const std::string& strKey : split(info.pszKeys)) {
+            bool bTaken = false;
+            for (const std::string& strEarlier : taken)
+                bTaken = bTaken || strEarlier == strKey;
+            if (info.nId == nId && !bTaken)
+                keys.push_back(strKey);
+            taken.push_back(strKey);
+        }
+    }
+    return keys;
+}
+
+bool RunCommand(const CCommandTargets& targets, unsigned nId)
+{
+    const CCommandInfo* pInfo = FindCommand(nId);
+    if (!pInfo)
+        return false;
+    const bool bEnabled = !pInfo->pfnEnable || pInfo->pfnEnable(targets, nullptr);
+    return pInfo->pfnHandler(targets, nId, bEnabled);
+}
+
+bool IsCommandEnabled(const CCommandTargets& targets, unsigned nId, QAction* pAction)
+{
+    const CCommandInfo* pInfo = FindCommand(nId);
+    return pInfo && (!pInfo->pfnEnable || pInfo->pfnEnable(targets, pAction));
+}
+
+const char* HelpTopicForContext(unsigned nContext)
+{
+    switch (nContext) {
+    case HELP_CONTEXT_USING:
+        return "using_help.html";
+    case HID_BASE_RESOURCE + IDR_MAINFRAME:
+        return "main_window.html";
+    case HID_BASE_RESOURCE + IDD_ABOUTBOX:
+        return "about.html";
+    case HID_BASE_RESOURCE + IDD_MATH:
+        return "math_dialog.html";
+    case HID_BASE_RESOURCE + IDD_COPY:
+        return "copy_dialog.html";
+    case HID_BASE_RESOURCE + IDD_SCALAR:
+        return "scalar_dialog.html";
+    default:
+        break;
+    }
+    if (nContext > HID_BASE_COMMAND && nContext < HID_BASE_RESOURCE)
+        if (const CCommandInfo* pInfo = FindCommand(nContext - HID_BASE_COMMAND))
+            return pInfo->pszHelpTopic;
+    return "index.html";
+}
