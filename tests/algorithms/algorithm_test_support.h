@@ -13,40 +13,8 @@
 
 #include "matrix/alerts.h"
 #include "matrix/matrix.h"
+#include "tests/support/builders.h"
 #include "tests/support/recording_alerts.h"
-
-inline CElement F(std::int32_t nNum, std::int32_t nDen = 1)
-{
-    CElement e;
-    e.SetFraction(nNum, nDen);
-    return e;
-}
-
-inline CElement C(double re, double im = 0.0)
-{
-    CElement e;
-    e.SetComplex(re, im);
-    return e;
-}
-
-inline CElement Blank()
-{
-    return CElement();
-}
-
-// A matrix of the given counts whose used region holds the entries row by row;
-// every other entry stays blank.
-inline CMatrix MakeMatrix(int nRows, int nCols, std::initializer_list<CElement> entries, const std::string& strDescription = "")
-{
-    CMatrix m(nRows, nCols);
-    int i = 0;
-    for (const CElement& e : entries) {
-        m.m_elem[i / nCols][i % nCols] = e;
-        ++i;
-    }
-    m.m_strDescription = strDescription;
-    return m;
-}
 
 inline std::string Describe(const CElement& e)
 {
@@ -111,7 +79,7 @@ inline CMatrix WithStale(CMatrix m, const std::string& strDescription = "kept")
     for (int i = 0; i < CMatrix::kMaxSize; ++i)
         for (int j = 0; j < CMatrix::kMaxSize; ++j)
             if (i >= m.m_nRows || j >= m.m_nCols)
-                m.m_elem[i][j] = C(99.0, -99.0);
+                m.m_elem[i][j] = Float(99.0, -99.0);
     m.m_strDescription = strDescription;
     return m;
 }

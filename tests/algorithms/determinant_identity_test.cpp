@@ -47,7 +47,7 @@ double SmallDouble(Rng& rng)
 
 CElement SmallInteger(Rng& rng)
 {
-    return F(Uniform(rng, -9, 9));
+    return Fraction(Uniform(rng, -9, 9));
 }
 
 // Integers of every size up to the limit: products and sums near 2^31 - 1.
@@ -57,49 +57,49 @@ CElement LargeInteger(Rng& rng)
     case 0:
         return SmallInteger(rng);
     case 1:
-        return F(Uniform(rng, -46341, 46341));
+        return Fraction(Uniform(rng, -46341, 46341));
     case 2:
-        return F(Uniform(rng, -2147483647, 2147483647));
+        return Fraction(Uniform(rng, -2147483647, 2147483647));
     default:
-        return F(Chance(rng, 50) ? 2147483647 - Uniform(rng, 0, 3) : -2147483647 + Uniform(rng, 0, 3));
+        return Fraction(Chance(rng, 50) ? 2147483647 - Uniform(rng, 0, 3) : -2147483647 + Uniform(rng, 0, 3));
     }
 }
 
 CElement SmallFraction(Rng& rng)
 {
-    return F(Uniform(rng, -6, 6), Uniform(rng, -4, 4));
+    return Fraction(Uniform(rng, -6, 6), Uniform(rng, -4, 4));
 }
 
 CElement LargeFraction(Rng& rng)
 {
-    return F(Uniform(rng, -300000, 300000), Uniform(rng, 1, 40));
+    return Fraction(Uniform(rng, -300000, 300000), Uniform(rng, 1, 40));
 }
 
 // Mostly zeros and ones: many singular matrices, many products with zero.
 CElement Sparse(Rng& rng)
 {
-    return F(Chance(rng, 60) ? 0 : Uniform(rng, -2, 2));
+    return Fraction(Chance(rng, 60) ? 0 : Uniform(rng, -2, 2));
 }
 
 CElement AwkwardFloat(Rng& rng)
 {
     const double re = Chance(rng, 60) ? AwkwardDouble(rng) : SmallDouble(rng);
     const double im = Chance(rng, 80) ? (Chance(rng, 50) ? 0.0 : -0.0) : AwkwardDouble(rng);
-    return C(re, im);
+    return Float(re, im);
 }
 
 CElement Complex(Rng& rng)
 {
     if (Chance(rng, 30))
-        return C(Uniform(rng, -5, 5), Uniform(rng, -5, 5));
-    return C(SmallDouble(rng), SmallDouble(rng));
+        return Float(Uniform(rng, -5, 5), Uniform(rng, -5, 5));
+    return Float(SmallDouble(rng), SmallDouble(rng));
 }
 
 CElement MixedFractionFloat(Rng& rng)
 {
     if (Chance(rng, 50))
         return SmallFraction(rng);
-    return Chance(rng, 50) ? C(SmallDouble(rng)) : Complex(rng);
+    return Chance(rng, 50) ? Float(SmallDouble(rng)) : Complex(rng);
 }
 
 // Blank entries inside the used region: never made by the editor, but defined.

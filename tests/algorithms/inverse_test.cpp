@@ -32,13 +32,13 @@ TEST_F(InverseTest, ExactInverses)
         CMatrix source;
         CMatrix expected;
     } cases[] = {
-        {MakeMatrix(2, 2, {F(1), F(2), F(3), F(4)}, "gone"), MakeMatrix(2, 2, {F(-2), F(1), F(3, 2), F(-1, 2)})},
-        {MakeMatrix(3, 3, {F(1), F(2), F(3), F(0), F(1), F(4), F(5), F(6), F(0)}),
-         MakeMatrix(3, 3, {F(-24), F(18), F(5), F(20), F(-15), F(-4), F(-5), F(4), F(1)})},
-        {MakeMatrix(3, 3, {F(2), F(0), F(0), F(0), F(3), F(0), F(0), F(0), F(4)}),
-         MakeMatrix(3, 3, {F(1, 2), F(0), F(0), F(0), F(1, 3), F(0), F(0), F(0), F(1, 4)})},
+        {MakeMatrix(2, 2, {Fraction(1), Fraction(2), Fraction(3), Fraction(4)}, "gone"), MakeMatrix(2, 2, {Fraction(-2), Fraction(1), Fraction(3, 2), Fraction(-1, 2)})},
+        {MakeMatrix(3, 3, {Fraction(1), Fraction(2), Fraction(3), Fraction(0), Fraction(1), Fraction(4), Fraction(5), Fraction(6), Fraction(0)}),
+         MakeMatrix(3, 3, {Fraction(-24), Fraction(18), Fraction(5), Fraction(20), Fraction(-15), Fraction(-4), Fraction(-5), Fraction(4), Fraction(1)})},
+        {MakeMatrix(3, 3, {Fraction(2), Fraction(0), Fraction(0), Fraction(0), Fraction(3), Fraction(0), Fraction(0), Fraction(0), Fraction(4)}),
+         MakeMatrix(3, 3, {Fraction(1, 2), Fraction(0), Fraction(0), Fraction(0), Fraction(1, 3), Fraction(0), Fraction(0), Fraction(0), Fraction(1, 4)})},
         // One row: the reciprocal in a copy that keeps the description.
-        {MakeMatrix(1, 1, {F(4)}, "kept"), MakeMatrix(1, 1, {F(1, 4)}, "kept")},
+        {MakeMatrix(1, 1, {Fraction(4)}, "kept"), MakeMatrix(1, 1, {Fraction(1, 4)}, "kept")},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(SameMatrix(c.expected, c.source.Inverse()));
@@ -59,10 +59,10 @@ TEST_F(InverseTest, IdentityGivesItself)
 TEST_F(InverseTest, SingularIsReportedAndComesBackUnchanged)
 {
     const CMatrix cases[] = {
-        Described(MakeMatrix(1, 1, {F(0)}), "one"),
-        Described(MakeMatrix(2, 2, {F(1), F(2), F(2), F(4)}), "two"),
-        Described(MakeMatrix(3, 3, {F(1), F(2), F(3), F(4), F(5), F(6), F(7), F(8), F(9)}), "three"),
-        Described(MakeMatrix(3, 3, {C(1), C(2), C(3), C(2), C(4), C(6), C(0, 1), C(0, 1), C(-0.0)}), "float"),
+        Described(MakeMatrix(1, 1, {Fraction(0)}), "one"),
+        Described(MakeMatrix(2, 2, {Fraction(1), Fraction(2), Fraction(2), Fraction(4)}), "two"),
+        Described(MakeMatrix(3, 3, {Fraction(1), Fraction(2), Fraction(3), Fraction(4), Fraction(5), Fraction(6), Fraction(7), Fraction(8), Fraction(9)}), "three"),
+        Described(MakeMatrix(3, 3, {Float(1), Float(2), Float(3), Float(2), Float(4), Float(6), Float(0, 1), Float(0, 1), Float(-0.0)}), "float"),
     };
     for (const CMatrix& s : cases) {
         m_alerts.m_events.clear();
@@ -73,7 +73,7 @@ TEST_F(InverseTest, SingularIsReportedAndComesBackUnchanged)
 
 TEST_F(InverseTest, FloatDeterminantMakesEveryEntryFloat)
 {
-    const CMatrix s = MakeMatrix(3, 3, {F(2), F(0), F(0), F(0), C(4), F(0), F(0), F(0), F(1)});
+    const CMatrix s = MakeMatrix(3, 3, {Fraction(2), Fraction(0), Fraction(0), Fraction(0), Float(4), Fraction(0), Fraction(0), Fraction(0), Fraction(1)});
     const CMatrix r = s.Inverse();
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
@@ -85,7 +85,7 @@ TEST_F(InverseTest, FloatDeterminantMakesEveryEntryFloat)
 // No tolerance: a rounding residue is a determinant like any other.
 TEST_F(InverseTest, TinyResidueIsNotSingular)
 {
-    const CMatrix s = MakeMatrix(2, 2, {C(0.1), C(0.3), C(0.3), C(0.9)});
+    const CMatrix s = MakeMatrix(2, 2, {Float(0.1), Float(0.3), Float(0.3), Float(0.9)});
     const CElement d = s.Determinant();
     ASSERT_FALSE(IsZero(d));
     ASSERT_LT(std::fabs(d.m_re), 1e-15);
@@ -96,7 +96,7 @@ TEST_F(InverseTest, TinyResidueIsNotSingular)
 
 TEST_F(InverseTest, OverflowSetsFlagAndRunsToTheEnd)
 {
-    const CMatrix s = MakeMatrix(3, 3, {F(65536), F(1), F(0), F(1), F(32768), F(0), F(0), F(0), F(1)});
+    const CMatrix s = MakeMatrix(3, 3, {Fraction(65536), Fraction(1), Fraction(0), Fraction(1), Fraction(32768), Fraction(0), Fraction(0), Fraction(0), Fraction(1)});
     const CMatrix r = s.Inverse();
     EXPECT_EQ(g_bOverflow, 1);
     EXPECT_EQ(r.m_nRows, 3);
@@ -105,14 +105,14 @@ TEST_F(InverseTest, OverflowSetsFlagAndRunsToTheEnd)
 
 TEST_F(InverseTest, CofactorAndAdjugate)
 {
-    const CMatrix w = MakeMatrix(2, 2, {F(1), F(2), F(3), F(4)}, "gone");
-    EXPECT_TRUE(SameElement(F(-3), w.Cofactor(1, 2)));
-    EXPECT_TRUE(SameElement(F(1), w.Cofactor(2, 2)));
-    EXPECT_TRUE(SameMatrix(MakeMatrix(2, 2, {F(4), F(-2), F(-3), F(1)}), w.Adjugate()));
+    const CMatrix w = MakeMatrix(2, 2, {Fraction(1), Fraction(2), Fraction(3), Fraction(4)}, "gone");
+    EXPECT_TRUE(SameElement(Fraction(-3), w.Cofactor(1, 2)));
+    EXPECT_TRUE(SameElement(Fraction(1), w.Cofactor(2, 2)));
+    EXPECT_TRUE(SameMatrix(MakeMatrix(2, 2, {Fraction(4), Fraction(-2), Fraction(-3), Fraction(1)}), w.Adjugate()));
 
-    const CMatrix w3 = MakeMatrix(3, 3, {F(1), F(2), F(3), F(0), F(1), F(4), F(5), F(6), F(0)}, "gone");
-    EXPECT_TRUE(SameElement(F(20), w3.Cofactor(1, 2)));
-    EXPECT_TRUE(SameMatrix(MakeMatrix(3, 3, {F(-24), F(18), F(5), F(20), F(-15), F(-4), F(-5), F(4), F(1)}), w3.Adjugate()));
+    const CMatrix w3 = MakeMatrix(3, 3, {Fraction(1), Fraction(2), Fraction(3), Fraction(0), Fraction(1), Fraction(4), Fraction(5), Fraction(6), Fraction(0)}, "gone");
+    EXPECT_TRUE(SameElement(Fraction(20), w3.Cofactor(1, 2)));
+    EXPECT_TRUE(SameMatrix(MakeMatrix(3, 3, {Fraction(-24), Fraction(18), Fraction(5), Fraction(20), Fraction(-15), Fraction(-4), Fraction(-5), Fraction(4), Fraction(1)}), w3.Adjugate()));
 }
 
 // Shapes the commands never pass: a non-square matrix takes minors of
@@ -120,7 +120,7 @@ TEST_F(InverseTest, CofactorAndAdjugate)
 // result, damaged counts stay inside the block. None of them may fault.
 TEST_F(InverseTest, ShapesTheCommandsNeverPass)
 {
-    const CMatrix k3 = MakeMatrix(3, 3, {F(1), F(2), F(3), F(0), F(1), F(4), F(5), F(6), F(0)});
+    const CMatrix k3 = MakeMatrix(3, 3, {Fraction(1), Fraction(2), Fraction(3), Fraction(0), Fraction(1), Fraction(4), Fraction(5), Fraction(6), Fraction(0)});
     for (int nRows : {-1, 0, 1, 2, 3, 9})
         for (int nCols : {-1, 0, 1, 2, 3, 9}) {
             CMatrix s = k3;
@@ -140,7 +140,7 @@ TEST_F(InverseTest, ShapesTheCommandsNeverPass)
     const CMatrix adjugate = wide.Adjugate();
     EXPECT_EQ(adjugate.m_nRows, 3);
     EXPECT_EQ(adjugate.m_nCols, 2);
-    EXPECT_TRUE(SameElement(F(-2), adjugate.m_elem[0][1]));
+    EXPECT_TRUE(SameElement(Fraction(-2), adjugate.m_elem[0][1]));
 }
 
 } // namespace

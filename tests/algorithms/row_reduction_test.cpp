@@ -25,55 +25,55 @@ struct ReductionCase
     CMatrix canonical;
 };
 
-const CMatrix kIdentity3 = MakeMatrix(3, 3, {F(1), F(0), F(0), F(0), F(1), F(0), F(0), F(0), F(1)});
+const CMatrix kIdentity3 = MakeMatrix(3, 3, {Fraction(1), Fraction(0), Fraction(0), Fraction(0), Fraction(1), Fraction(0), Fraction(0), Fraction(0), Fraction(1)});
 
 const std::vector<ReductionCase>& ReductionCases()
 {
     static const std::vector<ReductionCase> cases = {
-        {"TwoByTwo", MakeMatrix(2, 2, {F(2), F(4), F(1), F(3)}), MakeMatrix(2, 2, {F(2), F(4), F(0), F(1)}),
-         MakeMatrix(2, 2, {F(1), F(2), F(0), F(1)}), MakeMatrix(2, 2, {F(1), F(0), F(0), F(1)})},
-        {"PivotInSecondColumn", MakeMatrix(2, 2, {F(0), F(1), F(0), F(2)}), MakeMatrix(2, 2, {F(0), F(1), F(0), F(0)}),
-         MakeMatrix(2, 2, {F(0), F(1), F(0), F(0)}), MakeMatrix(2, 2, {F(0), F(1), F(0), F(0)})},
-        {"OneExchange", MakeMatrix(2, 2, {F(0), F(1), F(1), F(0)}), MakeMatrix(2, 2, {F(1), F(0), F(0), F(1)}),
-         MakeMatrix(2, 2, {F(1), F(0), F(0), F(1)}), MakeMatrix(2, 2, {F(1), F(0), F(0), F(1)})},
+        {"TwoByTwo", MakeMatrix(2, 2, {Fraction(2), Fraction(4), Fraction(1), Fraction(3)}), MakeMatrix(2, 2, {Fraction(2), Fraction(4), Fraction(0), Fraction(1)}),
+         MakeMatrix(2, 2, {Fraction(1), Fraction(2), Fraction(0), Fraction(1)}), MakeMatrix(2, 2, {Fraction(1), Fraction(0), Fraction(0), Fraction(1)})},
+        {"PivotInSecondColumn", MakeMatrix(2, 2, {Fraction(0), Fraction(1), Fraction(0), Fraction(2)}), MakeMatrix(2, 2, {Fraction(0), Fraction(1), Fraction(0), Fraction(0)}),
+         MakeMatrix(2, 2, {Fraction(0), Fraction(1), Fraction(0), Fraction(0)}), MakeMatrix(2, 2, {Fraction(0), Fraction(1), Fraction(0), Fraction(0)})},
+        {"OneExchange", MakeMatrix(2, 2, {Fraction(0), Fraction(1), Fraction(1), Fraction(0)}), MakeMatrix(2, 2, {Fraction(1), Fraction(0), Fraction(0), Fraction(1)}),
+         MakeMatrix(2, 2, {Fraction(1), Fraction(0), Fraction(0), Fraction(1)}), MakeMatrix(2, 2, {Fraction(1), Fraction(0), Fraction(0), Fraction(1)})},
         // Row 2 turns to zeros and sinks; the pivot -1 keeps its sign.
-        {"ZeroRowSinks", MakeMatrix(3, 3, {F(1), F(2), F(3), F(2), F(4), F(6), F(1), F(1), F(1)}),
-         MakeMatrix(3, 3, {F(1), F(2), F(3), F(0), F(-1), F(-2), F(0), F(0), F(0)}),
-         MakeMatrix(3, 3, {F(1), F(2), F(3), F(0), F(1), F(2), F(0), F(0), F(0)}),
-         MakeMatrix(3, 3, {F(1), F(0), F(-1), F(0), F(1), F(2), F(0), F(0), F(0)})},
-        {"ExchangeFirstAndLast", MakeMatrix(3, 3, {F(0), F(0), F(1), F(0), F(2), F(3), F(4), F(5), F(6)}),
-         MakeMatrix(3, 3, {F(4), F(5), F(6), F(0), F(2), F(3), F(0), F(0), F(1)}),
-         MakeMatrix(3, 3, {F(1), F(5, 4), F(3, 2), F(0), F(1), F(3, 2), F(0), F(0), F(1)}), kIdentity3},
-        {"TallMatrix", MakeMatrix(3, 2, {F(1), F(2), F(3), F(4), F(5), F(6)}),
-         MakeMatrix(3, 2, {F(1), F(2), F(0), F(-2), F(0), F(0)}), MakeMatrix(3, 2, {F(1), F(2), F(0), F(1), F(0), F(0)}),
-         MakeMatrix(3, 2, {F(1), F(0), F(0), F(1), F(0), F(0)})},
+        {"ZeroRowSinks", MakeMatrix(3, 3, {Fraction(1), Fraction(2), Fraction(3), Fraction(2), Fraction(4), Fraction(6), Fraction(1), Fraction(1), Fraction(1)}),
+         MakeMatrix(3, 3, {Fraction(1), Fraction(2), Fraction(3), Fraction(0), Fraction(-1), Fraction(-2), Fraction(0), Fraction(0), Fraction(0)}),
+         MakeMatrix(3, 3, {Fraction(1), Fraction(2), Fraction(3), Fraction(0), Fraction(1), Fraction(2), Fraction(0), Fraction(0), Fraction(0)}),
+         MakeMatrix(3, 3, {Fraction(1), Fraction(0), Fraction(-1), Fraction(0), Fraction(1), Fraction(2), Fraction(0), Fraction(0), Fraction(0)})},
+        {"ExchangeFirstAndLast", MakeMatrix(3, 3, {Fraction(0), Fraction(0), Fraction(1), Fraction(0), Fraction(2), Fraction(3), Fraction(4), Fraction(5), Fraction(6)}),
+         MakeMatrix(3, 3, {Fraction(4), Fraction(5), Fraction(6), Fraction(0), Fraction(2), Fraction(3), Fraction(0), Fraction(0), Fraction(1)}),
+         MakeMatrix(3, 3, {Fraction(1), Fraction(5, 4), Fraction(3, 2), Fraction(0), Fraction(1), Fraction(3, 2), Fraction(0), Fraction(0), Fraction(1)}), kIdentity3},
+        {"TallMatrix", MakeMatrix(3, 2, {Fraction(1), Fraction(2), Fraction(3), Fraction(4), Fraction(5), Fraction(6)}),
+         MakeMatrix(3, 2, {Fraction(1), Fraction(2), Fraction(0), Fraction(-2), Fraction(0), Fraction(0)}), MakeMatrix(3, 2, {Fraction(1), Fraction(2), Fraction(0), Fraction(1), Fraction(0), Fraction(0)}),
+         MakeMatrix(3, 2, {Fraction(1), Fraction(0), Fraction(0), Fraction(1), Fraction(0), Fraction(0)})},
         // The first nonzero entry is the pivot, not the largest.
-        {"NoMagnitudeComparison", MakeMatrix(2, 2, {F(1), F(1), F(1000), F(1)}),
-         MakeMatrix(2, 2, {F(1), F(1), F(0), F(-999)}), MakeMatrix(2, 2, {F(1), F(1), F(0), F(1)}),
-         MakeMatrix(2, 2, {F(1), F(0), F(0), F(1)})},
+        {"NoMagnitudeComparison", MakeMatrix(2, 2, {Fraction(1), Fraction(1), Fraction(1000), Fraction(1)}),
+         MakeMatrix(2, 2, {Fraction(1), Fraction(1), Fraction(0), Fraction(-999)}), MakeMatrix(2, 2, {Fraction(1), Fraction(1), Fraction(0), Fraction(1)}),
+         MakeMatrix(2, 2, {Fraction(1), Fraction(0), Fraction(0), Fraction(1)})},
         // Leading ones are exact fractions even in a float matrix.
-        {"FloatRow", MakeMatrix(1, 2, {C(2.0), C(3.0)}), MakeMatrix(1, 2, {C(2.0), C(3.0)}),
-         MakeMatrix(1, 2, {F(1), C(1.5)}), MakeMatrix(1, 2, {F(1), C(1.5)})},
+        {"FloatRow", MakeMatrix(1, 2, {Float(2.0), Float(3.0)}), MakeMatrix(1, 2, {Float(2.0), Float(3.0)}),
+         MakeMatrix(1, 2, {Fraction(1), Float(1.5)}), MakeMatrix(1, 2, {Fraction(1), Float(1.5)})},
         // A float -0.0 is zero: the pivot comes from row 2 and the -0.0 is never rewritten.
-        {"NegativeZeroIsZero", MakeMatrix(2, 2, {C(-0.0), F(1), F(2), F(3)}),
-         MakeMatrix(2, 2, {F(2), F(3), C(-0.0), F(1)}), MakeMatrix(2, 2, {F(1), F(3, 2), C(-0.0), F(1)}),
-         MakeMatrix(2, 2, {F(1), C(0.0), C(-0.0), F(1)})},
-        {"ZeroMatrix", MakeMatrix(2, 2, {F(0), C(0.0), C(0.0, -0.0), F(0)}),
-         MakeMatrix(2, 2, {F(0), C(0.0), C(0.0, -0.0), F(0)}), MakeMatrix(2, 2, {F(0), C(0.0), C(0.0, -0.0), F(0)}),
-         MakeMatrix(2, 2, {F(0), C(0.0), C(0.0, -0.0), F(0)})},
-        {"OneByOneZero", MakeMatrix(1, 1, {F(0)}), MakeMatrix(1, 1, {F(0)}), MakeMatrix(1, 1, {F(0)}),
-         MakeMatrix(1, 1, {F(0)})},
+        {"NegativeZeroIsZero", MakeMatrix(2, 2, {Float(-0.0), Fraction(1), Fraction(2), Fraction(3)}),
+         MakeMatrix(2, 2, {Fraction(2), Fraction(3), Float(-0.0), Fraction(1)}), MakeMatrix(2, 2, {Fraction(1), Fraction(3, 2), Float(-0.0), Fraction(1)}),
+         MakeMatrix(2, 2, {Fraction(1), Float(0.0), Float(-0.0), Fraction(1)})},
+        {"ZeroMatrix", MakeMatrix(2, 2, {Fraction(0), Float(0.0), Float(0.0, -0.0), Fraction(0)}),
+         MakeMatrix(2, 2, {Fraction(0), Float(0.0), Float(0.0, -0.0), Fraction(0)}), MakeMatrix(2, 2, {Fraction(0), Float(0.0), Float(0.0, -0.0), Fraction(0)}),
+         MakeMatrix(2, 2, {Fraction(0), Float(0.0), Float(0.0, -0.0), Fraction(0)})},
+        {"OneByOneZero", MakeMatrix(1, 1, {Fraction(0)}), MakeMatrix(1, 1, {Fraction(0)}), MakeMatrix(1, 1, {Fraction(0)}),
+         MakeMatrix(1, 1, {Fraction(0)})},
         {"NoRows", MakeMatrix(0, 3, {}), MakeMatrix(0, 3, {}), MakeMatrix(0, 3, {}), MakeMatrix(0, 3, {})},
         {"NoColumns", MakeMatrix(3, 0, {}), MakeMatrix(3, 0, {}), MakeMatrix(3, 0, {}), MakeMatrix(3, 0, {})},
         // Blank entries (never made by the editor) follow the operand order: in the forward
         // elimination the pivot-row entry is the left operand of the product, in the upward
         // elimination the factor is, and a blank right operand leaves the left one as it was.
-        {"BlankInPivotRow", MakeMatrix(2, 2, {F(1), Blank(), F(1), F(1)}), MakeMatrix(2, 2, {F(1), Blank(), F(0), F(1)}),
-         MakeMatrix(2, 2, {F(1), Blank(), F(0), F(1)}), MakeMatrix(2, 2, {F(1), Blank(), F(0), F(1)})},
-        {"BlankAboveUpwardElimination", MakeMatrix(2, 3, {F(1), F(1), F(1), F(0), F(1), Blank()}),
-         MakeMatrix(2, 3, {F(1), F(1), F(1), F(0), F(1), Blank()}),
-         MakeMatrix(2, 3, {F(1), F(1), F(1), F(0), F(1), Blank()}),
-         MakeMatrix(2, 3, {F(1), F(0), F(0), F(0), F(1), Blank()})},
+        {"BlankInPivotRow", MakeMatrix(2, 2, {Fraction(1), Blank(), Fraction(1), Fraction(1)}), MakeMatrix(2, 2, {Fraction(1), Blank(), Fraction(0), Fraction(1)}),
+         MakeMatrix(2, 2, {Fraction(1), Blank(), Fraction(0), Fraction(1)}), MakeMatrix(2, 2, {Fraction(1), Blank(), Fraction(0), Fraction(1)})},
+        {"BlankAboveUpwardElimination", MakeMatrix(2, 3, {Fraction(1), Fraction(1), Fraction(1), Fraction(0), Fraction(1), Blank()}),
+         MakeMatrix(2, 3, {Fraction(1), Fraction(1), Fraction(1), Fraction(0), Fraction(1), Blank()}),
+         MakeMatrix(2, 3, {Fraction(1), Fraction(1), Fraction(1), Fraction(0), Fraction(1), Blank()}),
+         MakeMatrix(2, 3, {Fraction(1), Fraction(0), Fraction(0), Fraction(0), Fraction(1), Blank()})},
     };
     return cases;
 }
@@ -121,8 +121,8 @@ TEST(RowReductionTest, IsZeroIsExact)
         CElement e;
         bool bZero;
     } cases[] = {
-        {F(0), true}, {zeroOverSeven, true}, {C(0.0), true}, {C(-0.0, -0.0), true},
-        {F(1, 2147483647), false}, {C(0.0, 1e-300), false}, {C(4.9e-324), false}, {Blank(), false},
+        {Fraction(0), true}, {zeroOverSeven, true}, {Float(0.0), true}, {Float(-0.0, -0.0), true},
+        {Fraction(1, 2147483647), false}, {Float(0.0, 1e-300), false}, {Float(4.9e-324), false}, {Blank(), false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsZero(c.e), c.bZero) << Describe(c.e);
@@ -132,7 +132,7 @@ TEST(RowReductionTest, IsZeroIsExact)
 TEST(RowReductionTest, NoToleranceForResidues)
 {
     // 0.3 + 0.1 * -(0.3 / 0.1) is 2^-54, not 0.
-    const CMatrix source = MakeMatrix(2, 2, {C(0.1), C(0.3), C(0.3), C(0.9)});
+    const CMatrix source = MakeMatrix(2, 2, {Float(0.1), Float(0.3), Float(0.3), Float(0.9)});
     CMatrix m = source;
     m.RowReduce();
     ASSERT_EQ(m.m_elem[1][0].m_kind, kindFloat);
@@ -141,35 +141,35 @@ TEST(RowReductionTest, NoToleranceForResidues)
 
     m = source;
     m.RowEchelonReduce();
-    EXPECT_TRUE(SameElement(F(1), m.m_elem[1][0]));
+    EXPECT_TRUE(SameElement(Fraction(1), m.m_elem[1][0]));
 }
 
 TEST(RowReductionTest, Steps)
 {
-    CMatrix m = WithStale(MakeMatrix(3, 3, {F(1), F(2), F(3), F(4), F(5), F(6), F(7), F(8), F(9)}));
+    CMatrix m = WithStale(MakeMatrix(3, 3, {Fraction(1), Fraction(2), Fraction(3), Fraction(4), Fraction(5), Fraction(6), Fraction(7), Fraction(8), Fraction(9)}));
     const CMatrix before = m;
     m.SwapRows(2, 2);
     EXPECT_TRUE(SameMatrix(before, m));
     m.SwapRows(1, 3);
-    EXPECT_TRUE(SameMatrix(WithRegion(before, MakeMatrix(3, 3, {F(7), F(8), F(9), F(4), F(5), F(6), F(1), F(2), F(3)})), m));
+    EXPECT_TRUE(SameMatrix(WithRegion(before, MakeMatrix(3, 3, {Fraction(7), Fraction(8), Fraction(9), Fraction(4), Fraction(5), Fraction(6), Fraction(1), Fraction(2), Fraction(3)})), m));
 
     // Every column is processed, also those left of a pivot.
     m = before;
-    m.AddRowMultiple(2, 1, F(-4));
-    EXPECT_TRUE(SameMatrix(WithRegion(before, MakeMatrix(3, 3, {F(1), F(2), F(3), F(0), F(-3), F(-6), F(7), F(8), F(9)})), m));
+    m.AddRowMultiple(2, 1, Fraction(-4));
+    EXPECT_TRUE(SameMatrix(WithRegion(before, MakeMatrix(3, 3, {Fraction(1), Fraction(2), Fraction(3), Fraction(0), Fraction(-3), Fraction(-6), Fraction(7), Fraction(8), Fraction(9)})), m));
 
     // Equal leading columns keep their order; zero rows go last.
-    CMatrix s = WithStale(MakeMatrix(4, 3, {F(0), F(0), F(0), F(0), F(1), F(2), F(3), F(0), F(0), F(0), F(5), F(6)}));
+    CMatrix s = WithStale(MakeMatrix(4, 3, {Fraction(0), Fraction(0), Fraction(0), Fraction(0), Fraction(1), Fraction(2), Fraction(3), Fraction(0), Fraction(0), Fraction(0), Fraction(5), Fraction(6)}));
     const CMatrix sBefore = s;
     s.SortRowsByLead();
     EXPECT_TRUE(SameMatrix(
-        WithRegion(sBefore, MakeMatrix(4, 3, {F(3), F(0), F(0), F(0), F(1), F(2), F(0), F(5), F(6), F(0), F(0), F(0)})), s));
+        WithRegion(sBefore, MakeMatrix(4, 3, {Fraction(3), Fraction(0), Fraction(0), Fraction(0), Fraction(1), Fraction(2), Fraction(0), Fraction(5), Fraction(6), Fraction(0), Fraction(0), Fraction(0)})), s));
 }
 
 TEST(RowReductionTest, OverflowSetsFlagAndRunsOn)
 {
     g_bOverflow = 0;
-    CMatrix m = MakeMatrix(2, 2, {F(1, 65536), F(1), F(1, 65537), F(1)});
+    CMatrix m = MakeMatrix(2, 2, {Fraction(1, 65536), Fraction(1), Fraction(1, 65537), Fraction(1)});
     m.RowCanonicalReduce();
     EXPECT_EQ(g_bOverflow, 1);
     EXPECT_EQ(m.m_nRows, 2);
@@ -182,7 +182,7 @@ TEST(RowReductionTest, DamagedCountsStayInsideTheBlock)
         CMatrix m(nCount, nCount);
         for (int i = 0; i < CMatrix::kMaxSize; ++i)
             for (int j = 0; j < CMatrix::kMaxSize; ++j)
-                m.m_elem[i][j] = F((i * 3 + j * 5) % 7 - 3);
+                m.m_elem[i][j] = Fraction((i * 3 + j * 5) % 7 - 3);
         m.RowCanonicalReduce();
         EXPECT_EQ(m.m_nRows, nCount);
     }

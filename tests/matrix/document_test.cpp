@@ -54,7 +54,7 @@ TEST(Document, NewDocumentClearsTheModifiedFlag)
 TEST(Matrix, CopyTakesTheWholeRecord)
 {
     CMatrix a(2, 2);
-    a.m_elem[0][0] = Fraction(1, -2);
+    a.m_elem[0][0] = RawFraction(1, -2);
     a.m_elem[5][6] = Float(-0.0, 3.5);
     a.m_strDescription = "stale";
     CMatrix b(1, 1);
@@ -64,7 +64,7 @@ TEST(Matrix, CopyTakesTheWholeRecord)
     EXPECT_EQ(b.m_nRows, 2);
     EXPECT_EQ(b.m_nCols, 2);
     EXPECT_EQ(b.m_strDescription, "stale");
-    EXPECT_TRUE(IdenticalElements(b.m_elem[0][0], Fraction(1, -2)));
+    EXPECT_TRUE(IdenticalElements(b.m_elem[0][0], RawFraction(1, -2)));
     EXPECT_TRUE(IdenticalElements(b.m_elem[5][6], Float(-0.0, 3.5)));
     EXPECT_EQ(b.m_elem[7][7].m_kind, kindBlank);
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "matrix/alerts.h"
+#include "tests/support/builders.h"
 #include "matrix/document.h"
 #include "matrix/string_table.h"
 #include "tests/support/recording_alerts.h"
@@ -33,22 +34,6 @@ inline std::vector<unsigned char> Concat(std::vector<unsigned char> a, const std
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
-}
-
-inline CElement Fraction(std::int32_t num, std::int32_t den)
-{
-    CElement e;
-    e.m_kind = kindFraction;
-    e.m_num = num;
-    e.m_den = den;
-    return e;
-}
-
-inline CElement Float(double re, double im)
-{
-    CElement e;
-    e.SetComplex(re, im);
-    return e;
 }
 
 // Counts, description and used region equal; entries bit for bit.
@@ -120,8 +105,8 @@ inline CTessarinDoc MakeRichWorkbook(unsigned nSeed)
         for (auto& row : m.m_elem) {
             for (CElement& e : row) {
                 switch (rng() % 6) {
-                case 0: e = Fraction(any32(), any32() | 1); break;
-                case 1: e = Fraction(specialNum[rng() % 7], specialDen[rng() % 7]); break;
+                case 0: e = RawFraction(any32(), any32() | 1); break;
+                case 1: e = RawFraction(specialNum[rng() % 7], specialDen[rng() % 7]); break;
                 case 2: e = Float(anyDouble(), anyDouble()); break;
                 case 3: e = Float(special[rng() % 6], special[rng() % 6]); break;
                 case 4: e.SetFraction(any32() % 1000, any32() % 1000 + 1001); break;

@@ -110,8 +110,8 @@ TEST_F(WorkbookFile, FractionFieldsAsHeld)
     CTessarinDoc doc;
     doc.m_matrix[0] = CMatrix(1, 3);
     doc.m_matrix[0].m_elem[0][0].SetFraction(-1, 2);  // stored as 1 / -2
-    doc.m_matrix[0].m_elem[0][1] = Fraction(4, -8);
-    doc.m_matrix[0].m_elem[0][2] = Fraction(INT32_MIN, -1);
+    doc.m_matrix[0].m_elem[0][1] = RawFraction(4, -8);
+    doc.m_matrix[0].m_elem[0][2] = RawFraction(INT32_MIN, -1);
     ASSERT_EQ(doc.m_matrix[0].m_elem[0][0].m_den, -2);
     const auto bytes = SaveWorkbookBytes(doc);
     EXPECT_EQ(std::vector<unsigned char>(bytes.begin() + 10, bytes.begin() + 37),
@@ -259,11 +259,11 @@ TEST_F(WorkbookFile, OddEntriesLoadSoundly)
                               Undefined(15));
     ASSERT_EQ(Load(bytes), ELoadResult::Ok);
     const CMatrix& a = m_doc.m_matrix[0];
-    EXPECT_TRUE(IdenticalElements(a.m_elem[0][0], Fraction(5, 1)));
-    EXPECT_TRUE(IdenticalElements(a.m_elem[0][1], Fraction(INT32_MIN, 1)));
+    EXPECT_TRUE(IdenticalElements(a.m_elem[0][0], RawFraction(5, 1)));
+    EXPECT_TRUE(IdenticalElements(a.m_elem[0][1], RawFraction(INT32_MIN, 1)));
     for (int j = 2; j < 5; ++j)
         EXPECT_EQ(a.m_elem[0][j].m_kind, kindBlank) << j;
-    EXPECT_TRUE(IdenticalElements(a.m_elem[0][5], Fraction(6, -4)));
+    EXPECT_TRUE(IdenticalElements(a.m_elem[0][5], RawFraction(6, -4)));
 
     // Later work on them neither crashes nor wraps.
     EXPECT_EQ(a.m_elem[0][0].FractionValue(), 5.0);

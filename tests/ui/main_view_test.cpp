@@ -20,6 +20,7 @@
 #include "framework/wait_cursor.h"
 #include "matrix/document.h"
 #include "matrix/list_line.h"
+#include "tests/support/builders.h"
 #include "tests/ui/gui_fixture.h"
 #include "ui/field_edit.h"
 #include "ui/main_view.h"
@@ -39,13 +40,6 @@ void TypeText(const QString& strText)
 {
     for (QChar ch : strText)
         SendKey(QApplication::focusWidget(), ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
-}
-
-CElement Fraction(int n, int d)
-{
-    CElement e;
-    e.SetFraction(n, d);
-    return e;
 }
 
 std::string Text(const QString& str)

@@ -20,6 +20,7 @@
 #include "commands/scalar_dialog.h"
 #include "framework/wait_cursor.h"
 #include "matrix/document.h"
+#include "tests/support/builders.h"
 #include "tests/ui/gui_fixture.h"
 #include "ui/command_table.h"
 #include "ui/field_edit.h"
@@ -27,18 +28,6 @@
 
 namespace {
 
-using Rows = std::vector<std::vector<const char*>>;
-
-CMatrix MakeMatrix(const Rows& rows, const char* pszDescription = "")
-{
-    CMatrix m(static_cast<int>(rows.size()), static_cast<int>(rows.front().size()));
-    for (size_t r = 0; r < rows.size(); ++r) {
-        for (size_t c = 0; c < rows[r].size(); ++c)
-            m.m_elem[r][c].Parse(rows[r][c]);
-    }
-    m.m_strDescription = pszDescription;
-    return m;
-}
 
 // Alerts that also note, at each beep and message, how deep the wait cursor is
 // and whether the form already went back to the selected slot.
@@ -168,7 +157,7 @@ TEST_F(CCommandTest, SetUndefinedAsksTheStoredSlotNotTheWorkingCopy)
 
 TEST_F(CCommandTest, GrayedCommandDoesNothingWhenItArrivesAnyway)
 {
-    Load({{0, MakeMatrix({{"1", "2", "3"}, {"4", "5", "6"}})}}, 0);
+    Load({{0, MatrixFromTexts({{"1", "2", "3"}, {"4", "5", "6"}})}}, 0);
     EXPECT_TRUE(Run(ID_OPERATIONS_INVERSE));
     EXPECT_TRUE(m_alerts.m_events.empty());
     EXPECT_EQ(Access(m_pView).m_work.m_nRows, 2);
@@ -184,7 +173,7 @@ TEST_F(CCommandTest, FillZeroDiscardsTypedTextNegateReadsIt)
         {ID_OPERATIONS_TRANSPOSE, {"9", "3", "2", "4"}},
     };
     for (const auto& c : cases) {
-        Load({{0, MakeMatrix({{"1", "2"}, {"3", "4"}}, "d")}}, 0);
+        Load({{0, MatrixFromTexts({{"1", "2"}, {"3", "4"}}, "d")}}, 0);
         Type(1, 1, "9");
         Access(m_pView).m_editDescription->setText(QStringLiteral("typed"));
         EXPECT_TRUE(Run(c.nId));
@@ -198,7 +187,7 @@ TEST_F(CCommandTest, FillZeroDiscardsTypedTextNegateReadsIt)
 
 TEST_F(CCommandTest, SignAndKindChangesNeverTouchTheOverflowFlag)
 {
-    Load({{0, MakeMatrix({{"2.0", "2.5"}, {"1/2", "1+2i"}})}}, 0);
+    Load({{0, MatrixFromTexts({{"2.0", "2.5"}, {"1/2", "1+2i"}})}}, 0);
     for (unsigned nId : {ID_OPERATIONS_NEGATE, ID_OPERATIONS_CONJUGATE, ID_MATRIX_TOFLOAT, ID_MATRIX_TOFRACTION}) {
         g_bOverflow = 1;
         Run(nId);
@@ -230,7 +219,7 @@ TEST_P(COverflowTest, BeepThenWarningThenRestore)
     const SOverflowCase& c = GetParam();
     // The lost product becomes 1/1, so the determinant stays nonzero and Inverse
     // reports nothing of its own.
-    const CMatrix stored = MakeMatrix({{"65536", "3"}, {"1", "65536"}}, "big");
+    const CMatrix stored = MatrixFromTexts({{"65536", "3"}, {"1", "65536"}}, "big");
     Load({{0, stored}}, 0);
     // The form's description marks what was read; only Restore brings back "big".
     Access(m_pView).m_editDescription->setText(QStringLiteral("typed"));
@@ -268,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, COverflowTest,
 
 TEST_F(CCommandTest, OverflowWithoutSelectionKeepsTheResult)
 {
-    Load({{0, MakeMatrix({{"65536", "3"}, {"1", "65536"}}, "big")}}, 0);
+    Load({{0, MatrixFromTexts({{"65536", "3"}, {"1", "65536"}}, "big")}}, 0);
     ClearSelection();
     Access(m_pView).m_editDescription->setText(QStringLiteral("typed"));
     Run(ID_OPERATIONS_DETERMINANT);
@@ -279,7 +268,7 @@ TEST_F(CCommandTest, OverflowWithoutSelectionKeepsTheResult)
 
 TEST_F(CCommandTest, DeterminantShowsItsValueAndChangesNothingElse)
 {
-    const struct { Rows rows; const char* pszText; } cases[] = {
+    const struct { TextRows rows; const char* pszText; } cases[] = {
         {{{"1", "2"}, {"3", "4"}}, "Determinant = -2"},
         {{{"1/2", "1/3"}, {"1/4", "1/5"}}, "Determinant = 1/60"},
     };
@@ -306,7 +295,7 @@ TEST_F(CCommandTest, InverseOfAnEightByEightAndOfASingularMatrix)
         for (int c = 0; c < 8; ++c)
             m.m_elem[r][c].SetFraction(r == c ? 2 : 0, 1);
     }
-    Load({{0, m}, {1, MakeMatrix({{"1", "2"}, {"2", "4"}})}}, 0);
+    Load({{0, m}, {1, MatrixFromTexts({{"1", "2"}, {"2", "4"}})}}, 0);
     Run(ID_OPERATIONS_INVERSE);
     EXPECT_EQ(CellText(1, 1), "1/2");
     EXPECT_EQ(CellText(8, 8), "1/2");
@@ -321,7 +310,7 @@ TEST_F(CCommandTest, InverseOfAnEightByEightAndOfASingularMatrix)
 
 TEST_F(CCommandTest, AddThenCancelStillStoresTheForm)
 {
-    Load({{0, MakeMatrix({{"1", "2"}, {"3", "4"}})}}, 0);
+    Load({{0, MatrixFromTexts({{"1", "2"}, {"3", "4"}})}}, 0);
     Type(1, 1, "5");
     ExpectDialog<CMathDlg>([](CMathDlg* pDlg) { pDlg->reject(); });
     Run(ID_MATH_ADD);
@@ -350,8 +339,8 @@ TEST_P(CMathCommandTest, AppliesTheOperatorSelectedAtOk)
 {
     const SMathCase& c = GetParam();
     // The working copy shows C; the operands are the stored A and B.
-    Load({{0, MakeMatrix({{"1", "2"}, {"3", "4"}})}, {1, MakeMatrix({{"5", "6"}, {"7", "8"}})},
-          {2, MakeMatrix({{"9"}})}},
+    Load({{0, MatrixFromTexts({{"1", "2"}, {"3", "4"}})}, {1, MatrixFromTexts({{"5", "6"}, {"7", "8"}})},
+          {2, MatrixFromTexts({{"9"}})}},
          2);
     ExpectDialog<CMathDlg>([&c](CMathDlg* pDlg) {
         if (c.nButton >= 0)
@@ -379,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(Operators, CMathCommandTest,
 
 TEST_F(CCommandTest, IncompleteMathChoiceChangesNothingFurther)
 {
-    Load({{0, MakeMatrix({{"1", "2"}, {"3", "4"}})}}, 0);
+    Load({{0, MatrixFromTexts({{"1", "2"}, {"3", "4"}})}}, 0);
     ExpectDialog<CMathDlg>([](CMathDlg* pDlg) {
         pDlg->m_comboSource1->setCurrentIndex(0);
         pDlg->accept();
@@ -391,7 +380,7 @@ TEST_F(CCommandTest, IncompleteMathChoiceChangesNothingFurther)
 
 TEST_F(CCommandTest, SumOverflowWarnsAndRestores)
 {
-    Load({{0, MakeMatrix({{"2147483647"}}, "max")}}, 0);
+    Load({{0, MatrixFromTexts({{"2147483647"}}, "max")}}, 0);
     ExpectDialog<CMathDlg>([](CMathDlg* pDlg) {
         pDlg->m_comboSource1->setFocus(Qt::MouseFocusReason);
         pDlg->m_comboSource1->setCurrentIndex(0);
@@ -406,7 +395,7 @@ TEST_F(CCommandTest, SumOverflowWarnsAndRestores)
 
 TEST_F(CCommandTest, ScalarMultiplyReadsTheFormAndCancelReadsNothing)
 {
-    Load({{0, MakeMatrix({{"1", "2"}, {"3", "4"}}, "s")}}, 0);
+    Load({{0, MatrixFromTexts({{"1", "2"}, {"3", "4"}}, "s")}}, 0);
     Type(1, 1, "5");
     ExpectDialog<CScalarDlg>([](CScalarDlg* pDlg) { pDlg->reject(); });
     Run(ID_MATH_SCALARMULTIPLY);
@@ -425,7 +414,7 @@ TEST_F(CCommandTest, ScalarMultiplyReadsTheFormAndCancelReadsNothing)
 
 TEST_F(CCommandTest, CloneCopiesTheFormWithoutMarkingModified)
 {
-    Load({{0, MakeMatrix({{"1", "2", "3"}, {"4", "5", "6"}}, "src")}}, 0);
+    Load({{0, MatrixFromTexts({{"1", "2", "3"}, {"4", "5", "6"}}, "src")}}, 0);
     Type(2, 3, "7");
     for (int nTarget : {-1, 3}) {
         ExpectDialog<CCopyDlg>([nTarget](CCopyDlg* pDlg) {
@@ -451,7 +440,7 @@ TEST_F(CCommandTest, CloneCopiesTheFormWithoutMarkingModified)
 
 TEST_F(CCommandTest, SetUndefinedClearsTheSlotButNotTheWorkingCopy)
 {
-    Load({{1, MakeMatrix({{"1", "2", "3"}, {"4", "5", "6"}}, "b")}}, 1);
+    Load({{1, MatrixFromTexts({{"1", "2", "3"}, {"4", "5", "6"}}, "b")}}, 1);
     ASSERT_TRUE(Enabled(ID_MATRIX_SETUNDEFINED));
     Run(ID_MATRIX_SETUNDEFINED);
     EXPECT_EQ(m_doc.m_matrix[1].m_nRows, 0);
@@ -474,7 +463,7 @@ TEST_F(CCommandTest, SetUndefinedClearsTheSlotButNotTheWorkingCopy)
 
 TEST_F(CCommandTest, UpdateAndRestoreAreRoutedToTheForm)
 {
-    Load({{0, MakeMatrix({{"1"}})}}, 0);
+    Load({{0, MatrixFromTexts({{"1"}})}}, 0);
     Type(1, 1, "2");
     EXPECT_TRUE(Run(IDC_RESTORE));
     EXPECT_EQ(CellText(1, 1), "1");
