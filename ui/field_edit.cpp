@@ -45,7 +45,32 @@ void CFieldEdit::paintEvent(QPaintEvent* pEvent)
     }
     QLineEdit::paintEvent(pEvent);
     QPainter dc(this);
+    if (!hasFocus() && cursorPosition() == 0 && IsCutShort()) {
+        // A text cut short says so: an ellipsis over its last visible letters.
+        // Focused, the field scrolls to the cursor instead, as an edit box does.
+        const QString strEllipsis(QChar(0x2026));
+        const QRect rcText = TextRect();
+        const int cxEllipsis = fontMetrics().horizontalAdvance(strEllipsis) + kLineEditMargin;
+        const QRect rcEllipsis(rcText.right() - cxEllipsis + 1, ClientRect().top(), cxEllipsis + kLineEditMargin,
+                               ClientRect().height());
+        dc.save();
+        dc.setClipRect(rcEllipsis);
+        m_view.PaintFieldBackground(dc, this);
+        dc.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+        dc.drawText(rcEllipsis.adjusted(0, 0, -kLineEditMargin, 0), Qt::AlignRight | Qt::AlignVCenter, strEllipsis);
+        dc.restore();
+    }
     m_view.DrawFieldFrame(m_nId, &dc);
+}
+
+QRect CFieldEdit::TextRect() const
+{
+    return contentsRect().marginsRemoved(textMargins()).adjusted(kLineEditMargin, 0, -kLineEditMargin, 0);
+}
+
+bool CFieldEdit::IsCutShort() const
+{
+    return fontMetrics().horizontalAdvance(text()) > TextRect().width();
 }
 
 void CFieldEdit::keyPressEvent(QKeyEvent* pEvent)
@@ -149,10 +174,7 @@ void CFieldEdit::resizeEvent(QResizeEvent* pEvent)
 
 void CFieldEdit::UpdateToolTip()
 {
-    // A line edit keeps a margin of its own on each side, inside the text margins.
-    constexpr int kLineEditMargin = 2;
-    const int cxRoom = contentsRect().marginsRemoved(textMargins()).width() - 2 * kLineEditMargin;
-    const QString strTip = fontMetrics().horizontalAdvance(text()) > cxRoom ? text() : QString();
+    const QString strTip = IsCutShort() ? text() : QString();
     if (toolTip() != strTip)
         setToolTip(strTip);
 }

@@ -5,7 +5,8 @@
 // also turn typed letters to lower case, move the focus up and down the grid
 // with the arrow keys, and send every paste through the view, which can fill
 // the grid from a block of entries. A text too long for the field shows whole
-// as its tooltip. Made and owned by CMainView::CreateForm.
+// as its tooltip, and ends in an ellipsis while the field has no focus. Made and
+// owned by CMainView::CreateForm.
 #pragma once
 
 #include <QLineEdit>
@@ -32,6 +33,11 @@ public:
     void InsertText(const QString& strText);
 
     static constexpr int kBorder = 1;
+    // A line edit keeps a margin of its own on each side, inside the text margins.
+    static constexpr int kLineEditMargin = 2;
+
+    // The whole text does not fit: it shows an ellipsis (unfocused) and a tooltip.
+    bool IsCutShort() const;
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
@@ -45,6 +51,8 @@ protected:
 
 private:
     void MoveFocusVertically(int nDelta);
+    // Where the text goes, inside the margins.
+    QRect TextRect() const;
     // The whole text as the tooltip while the field cannot show it all, else none.
     void UpdateToolTip();
 

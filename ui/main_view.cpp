@@ -50,6 +50,9 @@ public:
     {
     }
 
+    // Where the size column starts; it moves right as the list widens.
+    void SetSizeColumn(int xSize) { m_xSize = xSize; }
+
     void paint(QPainter* pDC, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyleOptionViewItem opt(option);
@@ -241,12 +244,19 @@ void CMainView::CreateForm()
     m_listMatrices->setSelectionMode(QAbstractItemView::SingleSelection);
     m_listMatrices->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_listMatrices->setUniformItemSizes(true);
-    m_listMatrices->setItemDelegate(new CListLineDelegate(du.X(16), du.X(260), m_listMatrices));
+    m_pListDelegate = new CListLineDelegate(du.X(16), du.X(260), m_listMatrices);
+    m_xListSizeColumn = du.X(260);
+    m_listMatrices->setItemDelegate(static_cast<CListLineDelegate*>(m_pListDelegate));
     place(m_listMatrices, 8, 132, 332, 60);
 
     m_buttonRestore = new QPushButton(QStringLiteral("&Restore"), this);
     enroll(m_buttonRestore, IDC_RESTORE, QStringLiteral("restore"));
     place(m_buttonRestore, 268, 212, 72, 16);
+
+    // The form's own places, from which a wider window stretches it.
+    m_xRightGroup = du.X(266);
+    for (QWidget* pWnd : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        m_formGeometry.insert(pWnd, pWnd->geometry());
 
     // The template order is the tab order.
     QWidget* pPrev = nullptr;
@@ -277,6 +287,38 @@ void CMainView::CreateForm()
     });
     connect(m_buttonUpdate, &QPushButton::clicked, this, [this] { OnMatrixUpdate(); });
     connect(m_buttonRestore, &QPushButton::clicked, this, [this] { OnMatrixRestore(); });
+}
+
+void CMainView::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    LayOutForm();
+}
+
+void CMainView::LayOutForm()
+{
+    // At the form's size every control is where the template puts it; wider,
+    // the grid columns share the extra width, the list and description stretch
+    // with them and the Size group and Restore keep to the right edge.
+    const int dx = std::max(0, width() - sizeHint().width());
+    for (auto it = m_formGeometry.cbegin(); it != m_formGeometry.cend(); ++it) {
+        QWidget* pWnd = it.key();
+        QRect rc = it.value();
+        auto* pField = qobject_cast<CFieldEdit*>(pWnd);
+        if (pField && pField->IsCell()) {
+            const int c = pField->Col();
+            rc.translate(dx * (c - 1) / 8, 0);
+            rc.setWidth(rc.width() + dx * c / 8 - dx * (c - 1) / 8);
+        } else if (pWnd == m_listMatrices || pWnd == m_editDescription) {
+            rc.setWidth(rc.width() + dx);
+        } else if (rc.x() >= m_xRightGroup) {
+            rc.translate(dx, 0);
+        }
+        if (pWnd->geometry() != rc)
+            pWnd->setGeometry(rc);
+    }
+    static_cast<CListLineDelegate*>(m_pListDelegate)->SetSizeColumn(m_xListSizeColumn + dx);
+    m_listMatrices->viewport()->update();
 }
 
 QSize CMainView::sizeHint() const

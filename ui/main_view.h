@@ -31,6 +31,7 @@ class QListWidget;
 class QPainter;
 class QPaintEvent;
 class QPushButton;
+class QResizeEvent;
 class CFieldEdit;
 
 // Control identifiers of the form.
@@ -129,11 +130,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
     friend class CMainViewTestAccess; // the tests' window on the form's state
 
     void CreateForm();
+    // Places the controls for the view's width: the form itself at its own size.
+    void LayOutForm();
     // Fills the grid from cell (r0, c0) with a block of texts, growing the used region.
     void PasteBlock(int r0, int c0, const QList<QStringList>& rows);
 
@@ -154,4 +158,8 @@ private:
     CTessarinDoc* m_pDoc;
     CFieldEdit* m_pCells[8][8] = {};
     QHash<int, QWidget*> m_mapControls; // form identifier -> control
+    QHash<QWidget*, QRect> m_formGeometry; // each control's place at the form's size
+    int m_xRightGroup = 0;                 // controls from here on keep to the right edge
+    QObject* m_pListDelegate = nullptr;    // draws the list lines in columns
+    int m_xListSizeColumn = 0;
 };

@@ -35,6 +35,7 @@ void CMainView::OnMatrixSetUndefined()
         return;
     CMatrix& slot = GetDocument()->m_matrix[n];
     slot.SetUndefined();
+    GetDocument()->SetModifiedFlag();
     // The slot is shown, not the working copy, which keeps its counts.
     ShowMatrix(slot);
     RefreshListLine(n);
@@ -48,8 +49,9 @@ void CMainView::OnMatrixClone()
     const int t = dlg.m_nTarget;
     CWaitCursor wait;
     ReadGrid(m_work);
-    // Only Update marks the workbook modified.
     GetDocument()->m_matrix[t] = m_work;
+    // A changed slot is a changed workbook, or a close would lose the clone.
+    GetDocument()->SetModifiedFlag();
     RefreshListLine(t);
 }
 

@@ -412,7 +412,7 @@ TEST_F(CCommandTest, ScalarMultiplyReadsTheFormAndCancelReadsNothing)
     EXPECT_TRUE(m_alerts.m_events.empty());
 }
 
-TEST_F(CCommandTest, CloneCopiesTheFormWithoutMarkingModified)
+TEST_F(CCommandTest, CloneCopiesTheFormAndMarksTheWorkbookModified)
 {
     Load({{0, MatrixFromTexts({{"1", "2", "3"}, {"4", "5", "6"}}, "src")}}, 0);
     Type(2, 3, "7");
@@ -423,6 +423,8 @@ TEST_F(CCommandTest, CloneCopiesTheFormWithoutMarkingModified)
             pDlg->accept();
         });
         Run(ID_MATRIX_CLONE);
+        // A clone changes a slot: closing now must ask to save it.
+        EXPECT_EQ(m_doc.IsModified(), nTarget >= 0) << nTarget;
     }
     const CMatrix& d = m_doc.m_matrix[3];
     EXPECT_EQ(d.m_nRows, 2);
@@ -433,7 +435,6 @@ TEST_F(CCommandTest, CloneCopiesTheFormWithoutMarkingModified)
     EXPECT_EQ(m_pView->GetSelectedSlot(), 0);
     EXPECT_EQ(m_doc.m_matrix[0].m_elem[1][2].m_num, 6) << "the selected slot is not stored";
     EXPECT_EQ(CellText(2, 3), "7");
-    EXPECT_FALSE(m_doc.IsModified());
     for (int n : {1, 2, 4})
         EXPECT_EQ(m_doc.m_matrix[n].m_nRows, 0) << "slot " << n;
 }
@@ -451,7 +452,7 @@ TEST_F(CCommandTest, SetUndefinedClearsTheSlotButNotTheWorkingCopy)
     EXPECT_EQ(Access(m_pView).m_comboRows->currentIndex(), -1);
     EXPECT_EQ(Access(m_pView).m_comboColumns->currentIndex(), -1);
     EXPECT_FALSE(m_pView->Cell(1, 1)->isEnabled());
-    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_TRUE(m_doc.IsModified()) << "the slot changed: closing must ask to save";
     EXPECT_FALSE(Enabled(ID_MATRIX_SETUNDEFINED));
     EXPECT_TRUE(Enabled(ID_OPERATIONS_FILLZERO)) << "the working copy keeps its counts";
 

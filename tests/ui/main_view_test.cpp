@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -585,6 +586,78 @@ TEST_F(CMainViewTest, ACellTooNarrowForItsTextShowsItWholeAsItsToolTip)
     StoreSlot(1, {{1}});
     SelectLine(1);
     EXPECT_EQ(Text(Cell(1, 1)->toolTip()), "");
+}
+
+// Wider than the form, the grid columns, list and description share the extra
+// width and the right-hand controls move with the edge; back at the form's size
+// every control is where it was.
+TEST_F(CMainViewTest, AWiderWindowWidensTheGridAndTheFormComesBack)
+{
+    QHash<QWidget*, QRect> form;
+    for (QWidget* pWnd : m_pView->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        form.insert(pWnd, pWnd->geometry());
+    const QSize sizeForm = m_pView->size();
+    ASSERT_EQ(sizeForm, m_pView->sizeHint());
+
+    const int dx = 800;
+    m_pView->resize(sizeForm.width() + dx, sizeForm.height() + 300);
+    for (int c = 1; c <= 8; ++c) {
+        EXPECT_EQ(Cell(1, c)->width(), form[Cell(1, c)].width() + dx / 8) << c;
+        EXPECT_EQ(Cell(8, c)->x(), form[Cell(8, c)].x() + dx / 8 * (c - 1)) << c;
+        EXPECT_EQ(Cell(3, c)->y(), form[Cell(3, c)].y()) << "rows keep their places";
+    }
+    EXPECT_EQ(Access(m_pView).m_listMatrices->width(), form[Access(m_pView).m_listMatrices].width() + dx);
+    EXPECT_EQ(Access(m_pView).m_editDescription->width(), form[Access(m_pView).m_editDescription].width() + dx);
+    for (QWidget* pWnd : std::initializer_list<QWidget*>{Access(m_pView).m_buttonRestore,
+                                                         Access(m_pView).m_comboRows})
+        EXPECT_EQ(pWnd->geometry(), form[pWnd].translated(dx, 0)) << Text(pWnd->objectName());
+    EXPECT_EQ(Access(m_pView).m_buttonUpdate->geometry(), form[Access(m_pView).m_buttonUpdate]);
+    EXPECT_LE(Cell(1, 8)->geometry().right(), Access(m_pView).m_comboRows->x()) << "the grid stays left of Size";
+
+    // An exact inverse's long entries are readable whole.
+    CMatrix m(1, 2);
+    m.m_elem[0][0].SetFraction(-18291, 9369944);
+    m.m_elem[0][1].SetComplex(0.00001, 2.0);
+    m_doc.m_matrix[0] = m;
+    m_pView->OnUpdate();
+    EXPECT_FALSE(Cell(1, 1)->IsCutShort());
+    EXPECT_FALSE(Cell(1, 2)->IsCutShort());
+
+    m_pView->resize(sizeForm);
+    for (auto it = form.cbegin(); it != form.cend(); ++it)
+        EXPECT_EQ(it.key()->geometry(), it.value()) << Text(it.key()->objectName());
+    EXPECT_TRUE(Cell(1, 1)->IsCutShort()) << "at the form's size the fraction is cut";
+}
+
+// A cell whose text is cut short ends in an ellipsis until it has the focus.
+TEST_F(CMainViewTest, ACutShortCellEndsInAnEllipsis)
+{
+    CMatrix m(1, 2);
+    m.m_elem[0][0].SetFraction(-2147483647, 2147483646);
+    m.m_elem[0][1].SetFraction(1, 2);
+    m_doc.m_matrix[0] = m;
+    m_pView->OnUpdate();
+    Cell(1, 2)->setFocus(Qt::TabFocusReason);
+
+    // The text's colour in the last few columns before the right edge.
+    auto darkAtRightEnd = [](CFieldEdit* pCell) {
+        const QImage image = pCell->grab().toImage();
+        const int cxEllipsis = pCell->fontMetrics().horizontalAdvance(QChar(0x2026));
+        int nDark = 0;
+        for (int x = image.width() - 3 - cxEllipsis; x < image.width() - 3; ++x)
+            for (int y = 2; y < image.height() - 2; ++y)
+                nDark += image.pixelColor(x, y).lightness() < 100;
+        return nDark;
+    };
+    // Drawn as dots only: with the ellipsis the cut-off end holds little ink,
+    // the plain cut text there holds more.
+    const int nWithEllipsis = darkAtRightEnd(Cell(1, 1));
+    Cell(1, 1)->setFocus(Qt::TabFocusReason);
+    Cell(1, 1)->setCursorPosition(0);
+    const int nFocused = darkAtRightEnd(Cell(1, 1));
+    EXPECT_GT(nWithEllipsis, 0);
+    EXPECT_LT(nWithEllipsis, nFocused);
+    EXPECT_FALSE(Cell(1, 2)->IsCutShort());
 }
 
 // A cell left for another shows the start of its text, like every entry the
