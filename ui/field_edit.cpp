@@ -121,13 +121,21 @@ void CFieldEdit::focusInEvent(QFocusEvent* pEvent)
 
 void CFieldEdit::focusOutEvent(QFocusEvent* pEvent)
 {
+    // A line edit drops its selection when the menu bar takes the focus by key
+    // (Alt+E), though the Edit commands are about to need it.
+    const int nStart = selectionStart();
+    const int nLength = selectionLength();
+    const bool bBackward = nStart >= 0 && cursorPosition() == nStart;
     QLineEdit::focusOutEvent(pEvent);
+    if (pEvent->reason() == Qt::MenuBarFocusReason && nStart >= 0 && !hasSelectedText())
+        setSelection(bBackward ? nStart + nLength : nStart, bBackward ? -nLength : nLength);
     // A field left for another shows the start of its text, as the grid shows
     // every entry; a menu or another window keeps the cursor and selection where
     // the Edit commands will want them.
     const Qt::FocusReason reason = pEvent->reason();
     if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason && reason != Qt::ActiveWindowFocusReason)
         setCursorPosition(0);
+    m_view.OnFieldFocusOut(this, reason);
     m_view.DrawFieldFrame(m_nId, nullptr);
 }
 
@@ -135,11 +143,13 @@ void CFieldEdit::contextMenuEvent(QContextMenuEvent* pEvent)
 {
     QMenu* pMenu = createStandardContextMenu();
     pMenu->setAttribute(Qt::WA_DeleteOnClose);
-    // Paste from the menu must work like Ctrl+V, blocks included. Older Qt
-    // names no menu actions: the paste is the one labelled with the paste key.
-    const QString strPasteKey = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    // Paste from the menu must work like Ctrl+V, blocks included. The item is
+    // known by its name or its label; whether the label shows the key depends
+    // on the desktop's settings, so only the part before the tab counts.
+    const QString strPaste = QLineEdit::tr("&Paste");
     for (QAction* pAction : pMenu->actions()) {
-        if (pAction->objectName() != QLatin1String("edit-paste") && !pAction->text().endsWith(strPasteKey))
+        if (pAction->objectName() != QLatin1String("edit-paste") &&
+            pAction->text().section(QLatin1Char('\t'), 0, 0) != strPaste)
             continue;
         disconnect(pAction, &QAction::triggered, nullptr, nullptr);
         connect(pAction, &QAction::triggered, this, [this] {

@@ -2,6 +2,9 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalBlocker>
 #include <QClipboard>
 #include <QComboBox>
 #include <QPainter>
@@ -41,6 +44,18 @@ void CMainView::PasteBlock(int r0, int c0, const QList<QStringList>& rows)
     const int nRowsNeeded = r0 - 1 + static_cast<int>(rows.size());
     const int nColsNeeded = c0 - 1 + cColsNeeded;
     const bool bDropped = nRowsNeeded > CMatrix::kMaxSize || nColsNeeded > CMatrix::kMaxSize;
+
+    // The whole block is one step for Undo: keep the grid as it was.
+    m_blockPaste.m_bValid = true;
+    m_blockPaste.m_nRows = m_work.m_nRows;
+    m_blockPaste.m_nCols = m_work.m_nCols;
+    m_blockPaste.m_nSelectorRows = SelectorCount(m_comboRows);
+    m_blockPaste.m_nSelectorCols = SelectorCount(m_comboColumns);
+    for (int r = 1; r <= CMatrix::kMaxSize; ++r)
+        for (int c = 1; c <= CMatrix::kMaxSize; ++c) {
+            m_blockPaste.m_strTexts[r - 1][c - 1] = Cell(r, c)->text();
+            m_blockPaste.m_bEnabled[r - 1][c - 1] = Cell(r, c)->isEnabled();
+        }
 
     const int nRowsOld = SelectorCount(m_comboRows);
     const int nColsOld = SelectorCount(m_comboColumns);
@@ -150,43 +165,92 @@ void CMainView::paintEvent(QPaintEvent*)
     dc.fillRect(rect(), m_crFace);
 }
 
+QLineEdit* CMainView::GetEditField() const
+{
+    QWidget* pFocus = QApplication::focusWidget();
+    if (IsEditField(pFocus))
+        return qobject_cast<QLineEdit*>(pFocus);
+    // A menu opened by its key takes the focus; its Edit commands are still
+    // about the field it came from.
+    const bool bInMenu = qobject_cast<QMenuBar*>(pFocus) || qobject_cast<QMenu*>(pFocus) ||
+                         qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return bInMenu ? m_pMenuField.data() : nullptr;
+}
+
+void CMainView::OnFieldFocusOut(CFieldEdit* pField, Qt::FocusReason reason)
+{
+    const bool bToMenu = reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+    m_pMenuField = bToMenu ? pField : nullptr;
+}
+
+void CMainView::ReturnFocusFromMenu()
+{
+    if (m_pMenuField && m_pMenuField->isEnabled())
+        m_pMenuField->setFocus(Qt::MenuBarFocusReason);
+}
+
 bool CMainView::OnUpdateEditField() const
 {
-    return IsEditField(QApplication::focusWidget());
+    return GetEditField() != nullptr;
 }
 
 bool CMainView::OnUpdateEditUndo() const
 {
-    QWidget* pFocus = QApplication::focusWidget();
-    if (!IsEditField(pFocus))
+    QLineEdit* pEdit = GetEditField();
+    if (!pEdit)
         return false;
-    auto* pEdit = qobject_cast<QLineEdit*>(pFocus);
-    return pEdit && pEdit->isUndoAvailable();
+    auto* pField = qobject_cast<CFieldEdit*>(pEdit);
+    return (m_blockPaste.m_bValid && pField && pField->IsCell()) || pEdit->isUndoAvailable();
 }
 
-// The actions go to whatever holds the focus; only edit boxes respond.
+// The actions go to the field that holds the focus; only edit boxes respond.
 void CMainView::OnEditUndo()
 {
-    auto* pEdit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QLineEdit* pEdit = GetEditField();
+    auto* pField = qobject_cast<CFieldEdit*>(pEdit);
+    if (m_blockPaste.m_bValid && pField && pField->IsCell()) {
+        UndoBlockPaste();
+        return;
+    }
     if (pEdit && pEdit->isUndoAvailable())
         pEdit->undo();
 }
 
 void CMainView::OnEditCut()
 {
-    if (auto* pEdit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+    if (QLineEdit* pEdit = GetEditField())
         pEdit->cut();
 }
 
 void CMainView::OnEditCopy()
 {
-    if (auto* pEdit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+    if (QLineEdit* pEdit = GetEditField())
         pEdit->copy();
+}
+
+void CMainView::UndoBlockPaste()
+{
+    m_blockPaste.m_bValid = false;
+    m_work.m_nRows = static_cast<std::int16_t>(m_blockPaste.m_nRows);
+    m_work.m_nCols = static_cast<std::int16_t>(m_blockPaste.m_nCols);
+    {
+        const QSignalBlocker blockRows(m_comboRows);
+        const QSignalBlocker blockColumns(m_comboColumns);
+        m_comboRows->setCurrentIndex(m_blockPaste.m_nSelectorRows - 1);
+        m_comboColumns->setCurrentIndex(m_blockPaste.m_nSelectorCols - 1);
+    }
+    for (int r = 1; r <= CMatrix::kMaxSize; ++r)
+        for (int c = 1; c <= CMatrix::kMaxSize; ++c) {
+            CFieldEdit* pCell = Cell(r, c);
+            pCell->setText(m_blockPaste.m_strTexts[r - 1][c - 1]);
+            pCell->setCursorPosition(0);
+            pCell->setEnabled(m_blockPaste.m_bEnabled[r - 1][c - 1]);
+        }
 }
 
 void CMainView::OnEditPaste()
 {
-    QWidget* pFocus = QApplication::focusWidget();
+    QLineEdit* pFocus = GetEditField();
     auto* pField = qobject_cast<CFieldEdit*>(pFocus);
     if (pField && pField->IsCell() && Cell(pField->Row(), pField->Col()) == pField) {
         const QList<QStringList> rows = SplitBlock(QApplication::clipboard()->text());
@@ -196,6 +260,6 @@ void CMainView::OnEditPaste()
             pField->InsertText(rows.front().front());
         return;
     }
-    if (auto* pEdit = qobject_cast<QLineEdit*>(pFocus))
-        pEdit->paste();
+    if (pFocus)
+        pFocus->paste();
 }

@@ -132,7 +132,15 @@ void CMainFrame::CreateMenus()
     for (const CMenuInfo& info : g_menus) {
         QMenu* pMenu = menuBar()->addMenu(QString::fromLatin1(info.pszTitle));
         connect(pMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCmdUI);
-        connect(pMenu, &QMenu::aboutToHide, this, [this] { m_wndStatusBar->clearMessage(); });
+        connect(pMenu, &QMenu::aboutToHide, this, [this] {
+            m_wndStatusBar->clearMessage();
+            // Esc leaves a menu opened by its key with the menu bar holding the
+            // focus, and the next keys would go nowhere: back to the field.
+            QTimer::singleShot(0, this, [this] {
+                if (!QApplication::activePopupWidget() && menuBar()->hasFocus() && m_pView)
+                    m_pView->ReturnFocusFromMenu();
+            });
+        });
         for (unsigned nId : info.items) {
             if (nId == ID_SEPARATOR) {
                 pMenu->addSeparator();

@@ -195,6 +195,8 @@ void CMainView::CreateForm()
             place(pCell, 8 + 32 * (c - 1), 4 + 16 * (r - 1), 29, 12);
             pCell->setEnabled(false);
             m_pCells[r - 1][c - 1] = pCell;
+            // Typing after a block paste makes it history for Undo.
+            connect(pCell, &QLineEdit::textEdited, this, [this] { m_blockPaste.m_bValid = false; });
         }
     }
 
@@ -361,6 +363,7 @@ void CMainView::OnUpdate()
 
 void CMainView::ShowMatrix(const CMatrix& m)
 {
+    m_blockPaste.m_bValid = false;
     SelectCount(m_comboRows, m.m_nRows);
     SelectCount(m_comboColumns, m.m_nCols);
     m_editDescription->setText(QString::fromLocal8Bit(m.m_strDescription.data(),

@@ -15,6 +15,7 @@
 #include <QColor>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -90,6 +91,13 @@ public:
     void OnEditPaste();
     bool OnUpdateEditUndo() const;
     bool OnUpdateEditField() const; // Cut, Copy and Paste
+    // The field the Edit commands work on: the focused one, or the one a menu
+    // took the focus from. nullptr when neither is an edit field.
+    QLineEdit* GetEditField() const;
+    // A field loses the focus: to a menu it is remembered for the Edit commands.
+    void OnFieldFocusOut(CFieldEdit* pField, Qt::FocusReason reason);
+    // A menu closed without a command (Esc): the field it came from gets the focus back.
+    void ReturnFocusFromMenu();
 
     // The operation commands.
     void OnMatrixSetUndefined();
@@ -140,8 +148,22 @@ private:
     void LayOutForm();
     // Fills the grid from cell (r0, c0) with a block of texts, growing the used region.
     void PasteBlock(int r0, int c0, const QList<QStringList>& rows);
+    void UndoBlockPaste();
 
     CMatrix m_work;
+
+    // The grid before the last block paste, while Undo can still bring it back.
+    struct CBlockPaste
+    {
+        bool m_bValid = false;
+        int m_nRows = 0;
+        int m_nCols = 0;
+        int m_nSelectorRows = 0;
+        int m_nSelectorCols = 0;
+        QString m_strTexts[CMatrix::kMaxSize][CMatrix::kMaxSize];
+        bool m_bEnabled[CMatrix::kMaxSize][CMatrix::kMaxSize] = {};
+    } m_blockPaste;
+    QPointer<CFieldEdit> m_pMenuField; // the field a menu took the focus from
 
     QLineEdit* m_editDescription = nullptr;
     QComboBox* m_comboRows = nullptr;

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QContextMenuEvent>
 #include <QPushButton>
+#include <QStyleHints>
 
 #include "framework/wait_cursor.h"
 #include "matrix/document.h"
@@ -714,9 +715,11 @@ TEST_F(CMainViewTest, PastingABlockFillsTheGridAndGrowsTheRegion)
     EXPECT_EQ(CellText(4, 5), "");
     EXPECT_EQ(CellText(2, 1), "9");
 
-    // Paste from a cell's context menu takes the same way.
+    // Paste from a cell's context menu takes the same way, whether or not the
+    // desktop shows keys in context menus.
     m_alerts.m_events.clear();
-    QApplication::clipboard()->setText(QStringLiteral("21\n22\n"));
+    QGuiApplication::styleHints()->setShowShortcutsInContextMenus(false);
+    QApplication::clipboard()->setText(QStringLiteral("21\n22I\n"));
     QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(2, 2), Cell(3, 1)->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(Cell(3, 1), &menuEvent);
     auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -728,8 +731,9 @@ TEST_F(CMainViewTest, PastingABlockFillsTheGridAndGrowsTheRegion)
     ASSERT_NE(pPaste, nullptr);
     pPaste->trigger();
     pMenu->close();
+    QGuiApplication::styleHints()->setShowShortcutsInContextMenus(true);
     EXPECT_EQ(CellText(3, 1), "21");
-    EXPECT_EQ(CellText(4, 1), "22");
+    EXPECT_EQ(CellText(4, 1), "22i");
     EXPECT_TRUE(m_alerts.m_events.empty());
 
     // Update stores what the blocks put there.
@@ -738,6 +742,37 @@ TEST_F(CMainViewTest, PastingABlockFillsTheGridAndGrowsTheRegion)
     EXPECT_EQ(m_doc.m_matrix[0].m_nCols, 8);
     EXPECT_TRUE(IdenticalElements(m_doc.m_matrix[0].m_elem[3][3], Fraction(7, 1)));
     EXPECT_TRUE(IdenticalElements(m_doc.m_matrix[0].m_elem[1][0], Fraction(9, 1)));
+}
+
+// A block paste is one step for Undo: the grid, its size and the selectors come
+// back as they were; typing afterwards leaves only the field's own undo.
+TEST_F(CMainViewTest, ABlockPasteIsUndoneInOneStep)
+{
+    StoreSlot(0, {{1, 2}});
+    m_pView->OnUpdate();
+    Cell(1, 2)->setText(QStringLiteral("typed"));
+    Cell(1, 1)->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("5\t6\t7\n8\t9\t10"));
+    m_pView->OnEditPaste();
+    ASSERT_EQ(CellText(2, 3), "10");
+    EXPECT_TRUE(m_pView->OnUpdateEditUndo());
+
+    m_pView->OnEditUndo();
+    ExpectRegion(1, 2);
+    EXPECT_EQ(CellText(1, 1), "1");
+    EXPECT_EQ(CellText(1, 2), "typed");
+    EXPECT_EQ(Access(m_pView).m_comboRows->currentIndex(), 0);
+    EXPECT_EQ(Access(m_pView).m_comboColumns->currentIndex(), 1);
+    EXPECT_EQ(Access(m_pView).m_work.m_nRows, 1);
+    EXPECT_EQ(Access(m_pView).m_work.m_nCols, 2);
+    EXPECT_FALSE(m_pView->OnUpdateEditUndo()) << "one step only";
+
+    // Typed after the paste, Undo is the field's own again.
+    m_pView->OnEditPaste();
+    TypeText(QStringLiteral("4"));
+    m_pView->OnEditUndo();
+    EXPECT_EQ(CellText(2, 3), "10") << "the paste stays";
+    EXPECT_EQ(Access(m_pView).m_work.m_nRows, 2);
 }
 
 TEST_F(CMainViewTest, PlainTextPastesIntoTheCellAsUsual)

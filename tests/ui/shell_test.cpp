@@ -613,6 +613,46 @@ TEST_F(CShellTest, StatusBarShowsThePromptOfTheHighlightedItem)
     EXPECT_EQ(Frame()->GetMessagePane()->text(), QStringLiteral("For Help, press F1"));
 }
 
+// Edit opened by its key from a field acts on that field, and Esc gives the
+// focus back to it, so the next keys are typed there.
+TEST_F(CShellTest, EditMenuOpenedByItsKeyServesTheField)
+{
+    StartApp();
+    Doc().m_matrix[0] = CMatrix(1, 2);
+    View()->OnUpdate();
+    CFieldEdit* pCell = View()->Cell(1, 1);
+    pCell->setFocus();
+    QTest::keyClicks(pCell, QStringLiteral("12"));
+    pCell->selectAll();
+    RunIdle();
+
+    QTest::keyClick(Frame()->windowHandle(), Qt::Key_E, Qt::AltModifier);
+    auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(pMenu, Frame()->menuBar()->actions()[1]->menu());
+    for (unsigned nId : {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
+        EXPECT_TRUE(Action(nId)->isEnabled()) << nId;
+
+    QTest::keyClick(pMenu, Qt::Key_Escape);
+    RunIdle();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), pCell);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+    EXPECT_EQ(pCell->text(), QStringLiteral("123"));
+
+    // Copy from the menu reaches the field too.
+    pCell->selectAll();
+    QTest::keyClick(Frame()->windowHandle(), Qt::Key_E, Qt::AltModifier);
+    pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(pMenu, nullptr);
+    QApplication::clipboard()->clear();
+    pMenu->setActiveAction(Action(ID_EDIT_COPY));
+    QTest::keyClick(pMenu, Qt::Key_Return);
+    RunIdle();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("123"));
+}
+
 TEST_F(CShellTest, LockPanesFollowTheLockKeys)
 {
     StartApp();
