@@ -641,11 +641,17 @@ TEST_F(CShellTest, EditMenuOpenedByItsKeyServesTheField)
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
     EXPECT_EQ(pCell->text(), QStringLiteral("123"));
 
-    // Copy from the menu reaches the field too.
+    // Copy from the menu reaches the field too. On X11 the menu bar holds the
+    // focus while a menu opened by key is up; the offscreen platform leaves it
+    // in the field, so the menu bar takes it here as it does there.
     pCell->selectAll();
+    Frame()->menuBar()->setFocus(Qt::MenuBarFocusReason);
+    ASSERT_TRUE(Frame()->menuBar()->hasFocus());
     QTest::keyClick(Frame()->windowHandle(), Qt::Key_E, Qt::AltModifier);
     pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(pMenu, nullptr);
+    for (unsigned nId : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
+        EXPECT_TRUE(Action(nId)->isEnabled()) << nId;
     QApplication::clipboard()->clear();
     pMenu->setActiveAction(Action(ID_EDIT_COPY));
     QTest::keyClick(pMenu, Qt::Key_Return);
