@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTreeView>
 
 #include "framework/dialog_frame.h"
@@ -69,6 +72,14 @@ bool CDocumentManager::OpenDocumentFile(const QString& strPath)
     return result == EOpenResult::Opened || result == EOpenResult::AlreadyOpen;
 }
 
+bool CDocumentManager::IsMatrixMarketFile(const QString& strPath)
+{
+    QFile file(strPath);
+    if (!QFileInfo(strPath).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(14).compare(QByteArrayLiteral("%%MatrixMarket"), Qt::CaseInsensitive) == 0;
+}
+
 CDocumentManager::EOpenResult CDocumentManager::DoOpen(const QString& strPath)
 {
     const QFileInfo info(strPath);
@@ -80,6 +91,9 @@ CDocumentManager::EOpenResult CDocumentManager::DoOpen(const QString& strPath)
         m_recentFiles.Add(m_strPathName);
         return EOpenResult::AlreadyOpen;
     }
+    // A Matrix Market file shares the .mtx name: it can come in as a matrix.
+    if (m_fnForeignFile && IsMatrixMarketFile(strAbsolute) && m_fnForeignFile(strAbsolute))
+        return EOpenResult::Imported;
     if (!SaveModified())
         return EOpenResult::Cancelled;
 
@@ -87,6 +101,7 @@ CDocumentManager::EOpenResult CDocumentManager::DoOpen(const QString& strPath)
     case ELoadResult::Ok:
         m_doc.SetModifiedFlag(false);
         SetPathName(strAbsolute);
+        m_stamp = StampOf(strAbsolute);
         m_recentFiles.Add(strAbsolute);
         DocumentChanged();
         return EOpenResult::Opened;
@@ -129,6 +144,15 @@ bool CDocumentManager::OnFileSave()
 {
     if (m_strPathName.isEmpty())
         return OnFileSaveAs();
+    // Another program (tessarin-cli --into, another window) changed the file:
+    // saving would throw its changes away without a word.
+    const CFileStamp now = StampOf(m_strPathName);
+    if (m_stamp.m_bValid && now.m_bValid && !(now == m_stamp)) {
+        QString strText = LoadQString(IDS_CHANGED_ON_DISK);
+        strText.replace(QStringLiteral("%s"), GetTitle());
+        if (!AskStaleQuestion(strText))
+            return false;
+    }
     return DoSave(m_strPathName);
 }
 
@@ -167,6 +191,7 @@ bool CDocumentManager::DoSave(const QString& strPath)
     m_doc.SetModifiedFlag(false);
     const bool bRenamed = strAbsolute != m_strPathName;
     SetPathName(strAbsolute);
+    m_stamp = StampOf(strAbsolute);
     m_recentFiles.Add(strAbsolute);
     if (bRenamed && m_fnTitleChanged)
         m_fnTitleChanged();
@@ -176,6 +201,44 @@ bool CDocumentManager::DoSave(const QString& strPath)
 void CDocumentManager::SetPathName(const QString& strPath)
 {
     m_strPathName = strPath;
+    m_stamp = CFileStamp();
+}
+
+bool CDocumentManager::CFileStamp::operator==(const CFileStamp& o) const
+{
+    return m_bValid == o.m_bValid && m_nDevice == o.m_nDevice && m_nInode == o.m_nInode && m_nSize == o.m_nSize &&
+           m_nModifiedNs == o.m_nModifiedNs && m_nChangedNs == o.m_nChangedNs;
+}
+
+CDocumentManager::CFileStamp CDocumentManager::StampOf(const QString& strPath)
+{
+    // A save renames a new file over the old one, so the inode tells a rewrite
+    // even within one clock tick; the times and size tell an edit in place.
+    CFileStamp stamp;
+    struct stat st {};
+    if (::stat(NativePath(strPath).c_str(), &st) != 0)
+        return stamp;
+    stamp.m_bValid = true;
+    stamp.m_nDevice = static_cast<qint64>(st.st_dev);
+    stamp.m_nInode = static_cast<qint64>(st.st_ino);
+    stamp.m_nSize = static_cast<qint64>(st.st_size);
+    stamp.m_nModifiedNs = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.m_nChangedNs = static_cast<qint64>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return stamp;
+}
+
+bool CDocumentManager::AskStaleQuestion(const QString& strText)
+{
+    if (m_fnStaleQuestion)
+        return m_fnStaleQuestion(strText);
+    QMessageBox box(QMessageBox::Warning, LoadQString(AFX_IDS_APP_TITLE), strText, QMessageBox::NoButton,
+                    m_pDialogParent, ModalDialogFlags() | Qt::MSWindowsFixedSizeDialogHint);
+    QPushButton* pSave = box.addButton(LoadQString(IDS_SAVE_ANYWAY), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    FitCaptionWidth(box);
+    box.exec();
+    return box.clickedButton() == pSave;
 }
 
 CDocumentManager::EAnswer CDocumentManager::AskSaveQuestion(const QString& strText)

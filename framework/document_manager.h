@@ -10,8 +10,11 @@
 // that is not a workbook (the loader has already said so) or that ends early
 // leaves a new untitled workbook, so a later Save never writes over a stranger's
 // file; a good file names the document and goes to the top of the recent list.
-// Saving replaces the file all or nothing; a failure is reported and the workbook
-// stays modified.
+// Saving replaces the file all or nothing, under the same lock tessarin-cli
+// takes; a failure is reported and the workbook stays modified. Save first asks
+// before it writes over a file that another program changed since it was opened
+// or last saved here. A Matrix Market file given to Open can be handed to a hook
+// that offers to import it instead.
 //
 // The question and the file dialogs are hooks, so tests answer them without
 // real dialogs. Owned by CTessarinApp.
@@ -35,11 +38,17 @@ public:
     // bOpen: File Open, else Save As; strSuggested is the path to start from.
     // Returns the chosen path, empty when cancelled.
     using FileDialog = std::function<QString(bool bOpen, const QString& strSuggested)>;
+    // Gets the stale-file question's text; true saves anyway.
+    using StaleQuestion = std::function<bool(const QString& strText)>;
+    // Gets the path of a Matrix Market file given to Open; true when it was taken.
+    using ForeignFile = std::function<bool(const QString& strPath)>;
 
     CDocumentManager(CTessarinDoc& doc, CRecentFileList& recentFiles);
 
     void SetSaveQuestion(SaveQuestion fn) { m_fnSaveQuestion = std::move(fn); }
     void SetFileDialog(FileDialog fn) { m_fnFileDialog = std::move(fn); }
+    void SetStaleQuestion(StaleQuestion fn) { m_fnStaleQuestion = std::move(fn); }
+    void SetForeignFile(ForeignFile fn) { m_fnForeignFile = std::move(fn); }
     // Runs after every new or opened workbook (view refill, caption).
     void SetOnDocumentChanged(std::function<void()> fn) { m_fnDocumentChanged = std::move(fn); }
     // Runs when the title changes without a new workbook (Save As).
@@ -70,11 +79,22 @@ public:
     bool SaveModified();
 
 private:
-    enum class EOpenResult { Opened, AlreadyOpen, Cancelled, Failed, NotWorkbook };
+    enum class EOpenResult { Opened, AlreadyOpen, Cancelled, Failed, NotWorkbook, Imported };
+
+    static bool IsMatrixMarketFile(const QString& strPath);
 
     EOpenResult DoOpen(const QString& strPath);
     bool DoSave(const QString& strPath);
     void SetPathName(const QString& strPath);
+    // What the file looks like on disk now: changed when it differs from m_stamp.
+    struct CFileStamp
+    {
+        bool m_bValid = false;
+        qint64 m_nDevice = 0, m_nInode = 0, m_nSize = 0, m_nModifiedNs = 0, m_nChangedNs = 0;
+        bool operator==(const CFileStamp& o) const;
+    };
+    static CFileStamp StampOf(const QString& strPath);
+    bool AskStaleQuestion(const QString& strText);
     EAnswer AskSaveQuestion(const QString& strText);
     QString AskFileName(bool bOpen, const QString& strSuggested);
     void DocumentChanged();
@@ -85,6 +105,9 @@ private:
     bool m_bHasDocument = false;
     SaveQuestion m_fnSaveQuestion;
     FileDialog m_fnFileDialog;
+    StaleQuestion m_fnStaleQuestion;
+    ForeignFile m_fnForeignFile;
+    CFileStamp m_stamp; // the open file as it was after opening or saving
     std::function<void()> m_fnDocumentChanged;
     std::function<void()> m_fnTitleChanged;
     QPointer<QWidget> m_pDialogParent;

@@ -34,6 +34,14 @@ constexpr StringEntry g_strings[] = {
     { IDS_INDICATOR_NUM, "NUM" },
     { IDS_INDICATOR_SCRL, "SCRL" },
     { IDS_HELP_TITLE, "Tessarin Help" },
+    { IDS_CHANGED_ON_DISK, "%s has been changed by another program since it was opened or last saved.\n\nSave anyway, replacing those changes?" },
+    { IDS_SAVE_ANYWAY, "Save Anyway" },
+    { IDS_IMPORT_FOREIGN, "%s is a Matrix Market file, not a workbook.\n\nImport it into matrix %c?" },
+    { IDS_IMPORT_TITLE, "Import Matrix" },
+    { IDS_EXPORT_TITLE, "Export Matrix" },
+    { IDS_IMPORT_FILTER, "Matrix Files (*.csv *.tsv *.txt *.mtx *.mm);;All Files (*)" },
+    { IDS_EXPORT_FILTER, "CSV Files (*.csv);;TSV Files (*.tsv);;LaTeX Files (*.tex);;LaTeX Documents (*.tex);;Matrix Market Files (*.mtx)" },
+    { IDS_FAILED_TO_EXPORT, "Failed to export the matrix." },
 };
 
 constexpr bool IsSortedByNumber()

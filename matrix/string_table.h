@@ -27,6 +27,14 @@ enum : unsigned {
     IDS_INDICATOR_NUM = 61454,
     IDS_INDICATOR_SCRL = 61455,
     IDS_HELP_TITLE = 61456,
+    IDS_CHANGED_ON_DISK = 61457,   // "%s has been changed ...", the stale-file question
+    IDS_SAVE_ANYWAY = 61458,       // its button
+    IDS_IMPORT_FOREIGN = 61459,    // a Matrix Market file given to Open: import it?
+    IDS_IMPORT_TITLE = 61460,
+    IDS_EXPORT_TITLE = 61461,
+    IDS_IMPORT_FILTER = 61462,
+    IDS_EXPORT_FILTER = 61463,     // one filter per format, in EExchangeFormat order
+    IDS_FAILED_TO_EXPORT = 61464,
 };
 
 // The text filed under nId, or an empty text for a number with none.

@@ -66,6 +66,12 @@ const std::vector<CCommandInfo> g_commands = {
     { ID_FILE_SAVE_AS, "Save &As...", "Save the workbook under a new name",
       nullptr, nullptr, "file_save_as.html",
       Call<&CTessarinApp::OnFileSaveAs>, nullptr },
+    { ID_FILE_IMPORT, "&Import...", "Read a CSV, TSV or Matrix Market file into the grid",
+      nullptr, nullptr, "file_import.html",
+      Call<&CMainView::OnFileImport>, nullptr },
+    { ID_FILE_EXPORT, "&Export...", "Write the matrix in the grid as CSV, TSV, LaTeX or Matrix Market",
+      nullptr, nullptr, "file_export.html",
+      Call<&CMainView::OnFileExport>, Rule<&CMainView::OnUpdateDefined> },
     { ID_FILE_MRU_FILE1, "Recent File", "Open this workbook",
       nullptr, nullptr, "recent_files.html",
       Call<&CTessarinApp::OnOpenRecentFile>, Rule<&CMainFrame::OnUpdateRecentFile> },
@@ -94,6 +100,14 @@ const std::vector<CCommandInfo> g_commands = {
     { ID_EDIT_PASTE, "&Paste\tCtrl+V", "Insert the clipboard's text",
       "Ctrl+V, Shift+Ins", "edit_paste", "edit_paste.html",
       Call<&CMainView::OnEditPaste>, Rule<&CMainView::OnUpdateEditField> },
+
+    // Beyond the field commands: the whole matrix, for spreadsheets and documents.
+    { ID_EDIT_COPYMATRIX, "Copy &Matrix\tCtrl+Shift+C", "Copy the whole matrix as text, a table and LaTeX",
+      "Ctrl+Shift+C", nullptr, "copy_matrix.html",
+      Call<&CMainView::OnEditCopyMatrix>, Rule<&CMainView::OnUpdateDefined> },
+    { ID_EDIT_PASTEMATRIX, "Paste M&atrix\tCtrl+Shift+V", "Replace the grid with a table from the clipboard",
+      "Ctrl+Shift+V", nullptr, "paste_matrix.html",
+      Call<&CMainView::OnEditPasteMatrix>, nullptr },
 
     { ID_VIEW_TOOLBAR, "&Toolbar", "Show or hide the toolbar",
       nullptr, nullptr, "view_toolbar.html",
@@ -197,9 +211,12 @@ const std::vector<CCommandInfo> g_commands = {
 
 const std::vector<CMenuInfo> g_menus = {
     { "&File",
-      { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_SEPARATOR, ID_FILE_MRU_FILE1,
+      { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_SEPARATOR, ID_FILE_IMPORT, ID_FILE_EXPORT,
+        ID_SEPARATOR, ID_FILE_MRU_FILE1,
         ID_SEPARATOR, ID_APP_EXIT } },
-    { "&Edit", { ID_EDIT_UNDO, ID_SEPARATOR, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE } },
+    { "&Edit",
+      { ID_EDIT_UNDO, ID_SEPARATOR, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_SEPARATOR, ID_EDIT_COPYMATRIX,
+        ID_EDIT_PASTEMATRIX } },
     { "&View", { ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR } },
     { "&Matrix",
       { ID_MATRIX_SETUNDEFINED, ID_SEPARATOR, ID_MATRIX_CLONE, ID_SEPARATOR, IDC_UPDATE, IDC_RESTORE,

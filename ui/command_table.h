@@ -41,6 +41,10 @@ enum : unsigned {
     ID_OPERATIONS_CONJUGATE = 32788,
     ID_MATRIX_TOFLOAT = 32789,
     ID_MATRIX_TOFRACTION = 32790,
+    ID_FILE_IMPORT = 32800,
+    ID_FILE_EXPORT = 32801,
+    ID_EDIT_COPYMATRIX = 32802,
+    ID_EDIT_PASTEMATRIX = 32803,
 
     // Standard commands keep their customary numbers.
     ID_FILE_NEW = 57600,

@@ -2,11 +2,10 @@
 #include <algorithm>
 
 #include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
-#include <QSignalBlocker>
 #include <QClipboard>
 #include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QSignalBlocker>
 
@@ -16,9 +15,16 @@
 
 namespace {
 
+
+
+} // namespace
+
+// Fills the grid from cell (r0, c0) rightwards and downwards, growing the used
+// region as far as the block needs. Texts already in the region stay: cells
+// that join it show the working copy's entries, as growing a selector does.
 // Text copied from a spreadsheet or a calculator: entries separated by tabs,
 // rows by line breaks, usually with one line break at the end.
-QList<QStringList> SplitBlock(QString strText)
+QList<QStringList> CMainView::SplitBlock(QString strText)
 {
     strText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     strText.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -30,12 +36,6 @@ QList<QStringList> SplitBlock(QString strText)
     return rows;
 }
 
-
-} // namespace
-
-// Fills the grid from cell (r0, c0) rightwards and downwards, growing the used
-// region as far as the block needs. Texts already in the region stay: cells
-// that join it show the working copy's entries, as growing a selector does.
 void CMainView::PasteBlock(int r0, int c0, const QList<QStringList>& rows)
 {
     int cColsNeeded = 0;
@@ -45,17 +45,7 @@ void CMainView::PasteBlock(int r0, int c0, const QList<QStringList>& rows)
     const int nColsNeeded = c0 - 1 + cColsNeeded;
     const bool bDropped = nRowsNeeded > CMatrix::kMaxSize || nColsNeeded > CMatrix::kMaxSize;
 
-    // The whole block is one step for Undo: keep the grid as it was.
-    m_blockPaste.m_bValid = true;
-    m_blockPaste.m_nRows = m_work.m_nRows;
-    m_blockPaste.m_nCols = m_work.m_nCols;
-    m_blockPaste.m_nSelectorRows = SelectorCount(m_comboRows);
-    m_blockPaste.m_nSelectorCols = SelectorCount(m_comboColumns);
-    for (int r = 1; r <= CMatrix::kMaxSize; ++r)
-        for (int c = 1; c <= CMatrix::kMaxSize; ++c) {
-            m_blockPaste.m_strTexts[r - 1][c - 1] = Cell(r, c)->text();
-            m_blockPaste.m_bEnabled[r - 1][c - 1] = Cell(r, c)->isEnabled();
-        }
+    SaveGridForUndo();
 
     const int nRowsOld = SelectorCount(m_comboRows);
     const int nColsOld = SelectorCount(m_comboColumns);
@@ -226,6 +216,20 @@ void CMainView::OnEditCopy()
 {
     if (QLineEdit* pEdit = GetEditField())
         pEdit->copy();
+}
+
+void CMainView::SaveGridForUndo()
+{
+    m_blockPaste.m_bValid = true;
+    m_blockPaste.m_nRows = m_work.m_nRows;
+    m_blockPaste.m_nCols = m_work.m_nCols;
+    m_blockPaste.m_nSelectorRows = SelectorCount(m_comboRows);
+    m_blockPaste.m_nSelectorCols = SelectorCount(m_comboColumns);
+    for (int r = 1; r <= CMatrix::kMaxSize; ++r)
+        for (int c = 1; c <= CMatrix::kMaxSize; ++c) {
+            m_blockPaste.m_strTexts[r - 1][c - 1] = Cell(r, c)->text();
+            m_blockPaste.m_bEnabled[r - 1][c - 1] = Cell(r, c)->isEnabled();
+        }
 }
 
 void CMainView::UndoBlockPaste()

@@ -10,6 +10,7 @@
 //   ui/main_view.cpp            the form, the working copy, list and selectors
 //   ui/field_painting.cpp       field painting, focus edge and the Edit commands
 //   ui/main_view_commands.cpp   the Matrix, Operations and Math commands
+//   ui/main_view_exchange.cpp   Copy and Paste Matrix, File Import and Export
 #pragma once
 
 #include <QColor>
@@ -19,6 +20,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 #include "matrix/matrix.h"
@@ -99,6 +101,21 @@ public:
     // A menu closed without a command (Esc): the field it came from gets the focus back.
     void ReturnFocusFromMenu();
 
+    // The working copy to and from the clipboard and other programs' files.
+    void OnEditCopyMatrix();
+    void OnEditPasteMatrix();
+    void OnFileImport();
+    void OnFileExport();
+    // Reads a CSV, TSV or Matrix Market file into the grid; a refusal is
+    // reported and leaves the grid as it was. Returns whether it was read.
+    bool ImportFile(const QString& strPath);
+    // As ImportFile, then stores the grid in the selected slot as Update does.
+    bool ImportIntoSelectedSlot(const QString& strPath);
+    // Stands in for the Import and Export file dialogs: gets whether it is an
+    // import, returns the path (empty: cancelled) and the chosen filter's index.
+    using ExchangeDialog = std::function<QString(bool bImport, int* pnFilter)>;
+    void SetExchangeDialog(ExchangeDialog fn) { m_fnExchangeDialog = std::move(fn); }
+
     // The operation commands.
     void OnMatrixSetUndefined();
     void OnMatrixClone();
@@ -148,7 +165,14 @@ private:
     void LayOutForm();
     // Fills the grid from cell (r0, c0) with a block of texts, growing the used region.
     void PasteBlock(int r0, int c0, const QList<QStringList>& rows);
+    // Keeps the grid as it is for one Undo; any later edit or shown matrix forgets it.
+    void SaveGridForUndo();
+    // Fills the grid from the top left corner with a block, which sets its size.
+    void PasteMatrix(const QList<QStringList>& rows);
+    QString AskExchangeFile(bool bImport, int* pnFilter);
     void UndoBlockPaste();
+    // Entries separated by tabs, rows by line breaks (a final line break ignored).
+    static QList<QStringList> SplitBlock(QString strText);
 
     CMatrix m_work;
 
@@ -164,6 +188,7 @@ private:
         bool m_bEnabled[CMatrix::kMaxSize][CMatrix::kMaxSize] = {};
     } m_blockPaste;
     QPointer<CFieldEdit> m_pMenuField; // the field a menu took the focus from
+    ExchangeDialog m_fnExchangeDialog;
 
     QLineEdit* m_editDescription = nullptr;
     QComboBox* m_comboRows = nullptr;

@@ -1,9 +1,13 @@
 #include "ui/tessarin_app.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QPalette>
 
+#include "framework/dialog_frame.h"
 #include "framework/help_window.h"
+#include "framework/string_text.h"
 #include "framework/svg_icon.h"
 #include "matrix/string_table.h"
 #include "ui/about_dialog.h"
@@ -76,6 +80,7 @@ bool CTessarinApp::InitInstance(const QString& strCommandLine)
     m_docManager.SetDialogParent(m_pMainFrame.get());
     m_docManager.SetOnDocumentChanged([this] { OnDocumentChanged(); });
     m_docManager.SetOnTitleChanged([this] { m_pMainFrame->OnUpdateFrameTitle(); });
+    m_docManager.SetForeignFile([this](const QString& strPath) { return OfferImport(strPath); });
     m_pMainFrame->show();
 
     if (!strCommandLine.isEmpty())
@@ -118,6 +123,27 @@ void CTessarinApp::OnFileSaveAs()
 void CTessarinApp::OnOpenRecentFile(unsigned nId)
 {
     m_docManager.OnOpenRecentFile(static_cast<int>(nId - ID_FILE_MRU_FILE1));
+}
+
+bool CTessarinApp::OfferImport(const QString& strPath)
+{
+    CMainView* pView = m_pMainFrame ? m_pMainFrame->GetActiveView() : nullptr;
+    const int nSlot = pView ? pView->GetSelectedSlot() : -1;
+    if (nSlot < 0)
+        return false;
+    QString strText = LoadQString(IDS_IMPORT_FOREIGN);
+    strText.replace(QStringLiteral("%s"), QFileInfo(strPath).fileName());
+    strText.replace(QStringLiteral("%c"), QChar(QLatin1Char(static_cast<char>('A' + nSlot))));
+    QMessageBox box(QMessageBox::Question, LoadQString(AFX_IDS_APP_TITLE), strText,
+                    QMessageBox::Yes | QMessageBox::No, m_pMainFrame.get(),
+                    ModalDialogFlags() | Qt::MSWindowsFixedSizeDialogHint);
+    box.setDefaultButton(QMessageBox::Yes);
+    FitCaptionWidth(box);
+    // Declined, the file is opened as any other, and refused as no workbook.
+    if (box.exec() != QMessageBox::Yes)
+        return false;
+    pView->ImportIntoSelectedSlot(strPath);
+    return true;
 }
 
 bool CTessarinApp::OnFrameClose()

@@ -58,6 +58,9 @@ public:
     void OnFileSave();
     void OnFileSaveAs();
     void OnOpenRecentFile(unsigned nId); // ID_FILE_MRU_FILE1..4
+    // Open was given a Matrix Market file: asks whether to import it into the
+    // selected slot, and does; false when declined.
+    bool OfferImport(const QString& strPath);
     // The frame is closing: the save question; false keeps it open.
     bool OnFrameClose();
 

@@ -1,0 +1,247 @@
+// The working copy's ways in and out beyond single cells: the clipboard as a
+// whole matrix (Copy Matrix, Paste Matrix) and the files other programs read and
+// write (File > Import and Export). Files go through the same exchange library
+// as tessarin-cli, so both read and refuse exactly the same texts.
+#include "ui/main_view.h"
+
+#include <algorithm>
+#include <string>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include "exchange/exchange_formats.h"
+#include "framework/string_text.h"
+#include "framework/wait_cursor.h"
+#include "matrix/alerts.h"
+#include "matrix/string_table.h"
+#include "ui/field_edit.h"
+
+namespace {
+
+// An 8 x 8 matrix takes a few kilobytes in any format; more is not a matrix.
+constexpr qint64 kMaxImportBytes = 1 << 20;
+
+void Refuse(const std::string& strMessage)
+{
+    GetAlerts().Beep();
+    GetAlerts().MessageText(strMessage);
+}
+
+QString HtmlTable(const CMatrix& m)
+{
+    QString strHtml = QStringLiteral("<table>\n");
+    for (int i = 0; i < m.m_nRows; ++i) {
+        strHtml += QStringLiteral("<tr>");
+        for (int j = 0; j < m.m_nCols; ++j)
+            strHtml += QStringLiteral("<td>%1</td>")
+                           .arg(QString::fromStdString(FullElementText(m.m_elem[i][j])).toHtmlEscaped());
+        strHtml += QStringLiteral("</tr>\n");
+    }
+    return strHtml + QStringLiteral("</table>\n");
+}
+
+// The cells of the first table in an HTML text, row by row; empty without one.
+QList<QStringList> TableFromHtml(const QString& strHtml)
+{
+    QTextDocument doc;
+    doc.setHtml(strHtml);
+    QList<QStringList> rows;
+    for (QTextFrame* pFrame : doc.rootFrame()->childFrames()) {
+        auto* pTable = qobject_cast<QTextTable*>(pFrame);
+        if (!pTable)
+            continue;
+        for (int r = 0; r < pTable->rows(); ++r) {
+            QStringList row;
+            for (int c = 0; c < pTable->columns(); ++c) {
+                const QTextTableCell cell = pTable->cellAt(r, c);
+                QTextCursor cursor = cell.firstCursorPosition();
+                cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                row.append(cursor.selectedText().trimmed());
+            }
+            rows.append(row);
+        }
+        break;
+    }
+    return rows;
+}
+
+} // namespace
+
+void CMainView::OnEditCopyMatrix()
+{
+    ReadGrid(m_work);
+    if (!m_work.IsDefined())
+        return;
+    // Plain text is what spreadsheets paste, HTML what word processors do, and
+    // LaTeX what a document wants; all three carry every digit.
+    auto* pData = new QMimeData;
+    pData->setText(QString::fromStdString(WriteExchange(m_work, EExchangeFormat::Tsv, EPrecision::Full)));
+    pData->setHtml(HtmlTable(m_work));
+    pData->setData(QStringLiteral("text/x-tex"),
+                   QByteArray::fromStdString(WriteExchange(m_work, EExchangeFormat::Latex, EPrecision::Full)));
+    QApplication::clipboard()->setMimeData(pData);
+}
+
+void CMainView::OnEditPasteMatrix()
+{
+    const QMimeData* pData = QApplication::clipboard()->mimeData();
+    QList<QStringList> rows;
+    if (pData && pData->hasHtml())
+        rows = TableFromHtml(pData->html());
+    if (rows.isEmpty() && pData && pData->hasText() && !pData->text().trimmed().isEmpty())
+        rows = SplitBlock(pData->text());
+    if (rows.isEmpty()) {
+        GetAlerts().Beep();
+        return;
+    }
+    PasteMatrix(rows);
+}
+
+void CMainView::PasteMatrix(const QList<QStringList>& rows)
+{
+    int nCols = 0;
+    for (const QStringList& row : rows)
+        nCols = std::max(nCols, static_cast<int>(row.size()));
+    const int nRows = static_cast<int>(rows.size());
+    const bool bDropped = nRows > CMatrix::kMaxSize || nCols > CMatrix::kMaxSize;
+
+    SaveGridForUndo();
+    // The matrix takes the block's size from the top left corner, as a whole.
+    m_work.m_nRows = static_cast<std::int16_t>(std::min(nRows, CMatrix::kMaxSize));
+    m_work.m_nCols = static_cast<std::int16_t>(std::min(nCols, CMatrix::kMaxSize));
+    {
+        const QSignalBlocker blockRows(m_comboRows);
+        const QSignalBlocker blockColumns(m_comboColumns);
+        m_comboRows->setCurrentIndex(m_work.m_nRows - 1);
+        m_comboColumns->setCurrentIndex(m_work.m_nCols - 1);
+    }
+    for (int r = 1; r <= CMatrix::kMaxSize; ++r) {
+        for (int c = 1; c <= CMatrix::kMaxSize; ++c) {
+            CFieldEdit* pCell = Cell(r, c);
+            const bool bInside = r <= m_work.m_nRows && c <= m_work.m_nCols;
+            const QStringList* pRow = r <= nRows ? &rows[r - 1] : nullptr;
+            pCell->setText(bInside && pRow && c <= pRow->size() ? (*pRow)[c - 1].trimmed().toLower() : QString());
+            pCell->setCursorPosition(0);
+            pCell->setEnabled(bInside);
+        }
+    }
+    if (bDropped)
+        GetAlerts().Beep();
+}
+
+QString CMainView::AskExchangeFile(bool bImport, int* pnFilter)
+{
+    const QString strFilters = LoadQString(bImport ? IDS_IMPORT_FILTER : IDS_EXPORT_FILTER);
+    if (m_fnExchangeDialog)
+        return m_fnExchangeDialog(bImport, pnFilter);
+    QFileDialog dialog(this, LoadQString(bImport ? IDS_IMPORT_TITLE : IDS_EXPORT_TITLE), QString(), strFilters);
+    dialog.setAcceptMode(bImport ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(bImport ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.resize(std::max(dialog.width(), 720), std::max(dialog.height(), 460));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    if (pnFilter)
+        *pnFilter = static_cast<int>(strFilters.split(QStringLiteral(";;")).indexOf(dialog.selectedNameFilter()));
+    QString strPath = dialog.selectedFiles().front();
+    // A name typed without an extension gets the chosen format's.
+    if (!bImport && QFileInfo(strPath).suffix().isEmpty()) {
+        const QString strFilter = dialog.selectedNameFilter();
+        const qsizetype iDot = strFilter.indexOf(QStringLiteral("*."));
+        if (iDot >= 0)
+            strPath += strFilter.mid(iDot + 1, strFilter.indexOf(QLatin1Char(')'), iDot) - iDot - 1);
+    }
+    return strPath;
+}
+
+void CMainView::OnFileImport()
+{
+    const QString strPath = AskExchangeFile(true, nullptr);
+    if (!strPath.isEmpty())
+        ImportFile(strPath);
+}
+
+bool CMainView::ImportFile(const QString& strPath)
+{
+    const std::string strWhat = QFile::encodeName(strPath).toStdString();
+    // Only a plain file: a named pipe or a device could keep the window waiting.
+    const QFileInfo info(strPath);
+    if (!info.isFile()) {
+        Refuse(strWhat + (info.isDir() ? " is a directory, not a matrix file." : " is not a plain file."));
+        return false;
+    }
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Refuse(strWhat + ": " + file.errorString().toStdString());
+        return false;
+    }
+    const QByteArray bytes = file.read(kMaxImportBytes + 1);
+    if (bytes.size() > kMaxImportBytes) {
+        Refuse(strWhat + " is too large for a matrix (over 1 MiB).");
+        return false;
+    }
+    CExchangeRead read;
+    try {
+        read = ReadExchange(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), strWhat);
+    } catch (const CExchangeError& e) {
+        Refuse(e.what());
+        return false;
+    }
+    // The entries and size replace the grid's; the description typed stays.
+    CWaitCursor wait;
+    ReadGrid(m_work);
+    const std::string strDescription = m_work.m_strDescription;
+    m_work = read.m_matrix;
+    m_work.m_strDescription = strDescription;
+    ShowMatrix(m_work);
+    return true;
+}
+
+bool CMainView::ImportIntoSelectedSlot(const QString& strPath)
+{
+    if (!ImportFile(strPath))
+        return false;
+    OnMatrixUpdate();
+    return true;
+}
+
+void CMainView::OnFileExport()
+{
+    ReadGrid(m_work);
+    if (!m_work.IsDefined())
+        return;
+    int nFilter = -1;
+    const QString strPath = AskExchangeFile(false, &nFilter);
+    if (strPath.isEmpty())
+        return;
+    EExchangeFormat format = EExchangeFormat::Csv;
+    const QString strSuffix = QFileInfo(strPath).suffix().toLower();
+    if (nFilter >= 0 && nFilter <= static_cast<int>(EExchangeFormat::MatrixMarket))
+        format = static_cast<EExchangeFormat>(nFilter);
+    else if (strSuffix == QStringLiteral("tsv") || strSuffix == QStringLiteral("txt"))
+        format = EExchangeFormat::Tsv;
+    else if (strSuffix == QStringLiteral("tex"))
+        format = EExchangeFormat::LatexDocument;
+    else if (strSuffix == QStringLiteral("mtx") || strSuffix == QStringLiteral("mm"))
+        format = EExchangeFormat::MatrixMarket;
+    const std::string strText = WriteExchange(m_work, format, EPrecision::Full);
+    // All or nothing, as the workbook is saved.
+    QSaveFile file(strPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(strText.data(), static_cast<qint64>(strText.size())) < 0 ||
+        !file.commit()) {
+        Refuse(std::string(LoadString(IDS_FAILED_TO_EXPORT)) + "\n" + QFile::encodeName(strPath).toStdString() +
+               ": " + file.errorString().toStdString());
+    }
+}
