@@ -65,7 +65,8 @@ CElement RandomElement(std::mt19937_64& rng)
 {
     switch (rng() % 4) {
     case 0:
-        return F(static_cast<int>(rng() % 4294967295u) - 2147483647, static_cast<int>(rng() % 2147483647u) + 1);
+        return F(static_cast<int>(static_cast<std::int64_t>(rng() % 4294967295u) - 2147483647),
+                 static_cast<int>(rng() % 2147483647u) + 1);
     case 1:
         return C(RandomDouble(rng), (rng() & 1) ? -0.0 : 0.0);
     default:
