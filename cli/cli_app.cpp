@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "cli/bad_input.h"
-#include "cli/exchange_formats.h"
 #include "cli/matrix_literal.h"
+#include "exchange/exchange_formats.h"
 #include "matrix/alerts.h"
 #include "matrix/archive.h"
 #include "matrix/document.h"
@@ -110,10 +114,12 @@ const std::vector<COperation>& Operations()
         { "mul", EOp::Mul, { A::Matrix, A::Matrix }, "X Y", "X * Y", "tessarin-cli mul '1/2 1/3 1/6' '6; 6; 6'", true },
         { "scale", EOp::Scale, { A::Matrix, A::Element }, "X S", "X * S for one element S",
           "tessarin-cli scale '1 2; 3 4' 2/3", true },
-        { "export", EOp::Export, { A::Matrix }, "X --as csv|tsv|latex|mm", "write X as CSV, TSV, LaTeX or Matrix Market",
+        { "export", EOp::Export, { A::Matrix }, "X --as csv|tsv|latex|latex-doc|mm",
+          "write X as CSV, TSV, LaTeX (a bmatrix or a whole document) or Matrix Market",
           "tessarin-cli -w book.mtx export A --as latex", false },
         { "import", EOp::Import, { A::Slot, A::File }, "SLOT FILE [--desc TEXT]",
-          "read a CSV, TSV or Matrix Market file into SLOT", "tessarin-cli -w book.mtx import C data.csv", false },
+          "read a CSV, TSV or Matrix Market file (- for standard input) into SLOT (creates BOOK)",
+          "tessarin-cli -w book.mtx import C data.csv", false },
     };
     return s_ops;
 }
@@ -139,46 +145,42 @@ int SlotToWrite(const std::string& str)
     throw CBadInput("unknown slot '" + str + "': slots are the letters A to P");
 }
 
-struct CBook
+// What a file operand of import holds. A folder or device is refused; a named
+// pipe is opened without waiting for a writer, so one that nobody writes ends at once.
+std::string ReadInputFile(const std::string& strPath)
 {
-    bool m_bGiven = false;
-    std::string m_strPath;
-    CTessarinDoc m_doc;
-};
-
-void OpenBook(CBook& book, const CInvocation& inv, bool bMayCreate, CStderrAlerts& alerts)
-{
-    book.m_bGiven = inv.m_bBook;
-    book.m_strPath = inv.m_strBook;
-    if (!book.m_bGiven)
-        return;
-    if (book.m_strPath.empty())
-        throw CBadInput("-w needs the path of a workbook");
-    std::error_code ec;
-    const auto status = std::filesystem::status(book.m_strPath, ec);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        if (!bMayCreate)
-            throw CBadInput(book.m_strPath + ": no such workbook (set and --into create one)");
-        book.m_doc.OnNewDocument();
-        return;
+    struct stat st;
+    if (::stat(strPath.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            throw CBadInput(strPath + " is a folder, not a file");
+        if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode))
+            throw CBadInput(strPath + " is a device or socket, not a file; use - for standard input");
     }
-    if (status.type() == std::filesystem::file_type::directory)
-        throw CBadInput(book.m_strPath + " is a directory, not a workbook");
-    alerts.m_strContext = book.m_strPath + ": ";
-    const ELoadResult result = LoadWorkbookFile(book.m_doc, book.m_strPath);
-    alerts.m_strContext.clear();
-    switch (result) {
-    case ELoadResult::Ok:
-        return;
-    case ELoadResult::BadHeader:
-        throw CExit{ kExitBadInput };
-    case ELoadResult::Damaged:
-        throw CBadInput(book.m_strPath + ": " + LoadString(IDS_UNEXPECTED_FORMAT) +
-                        " The workbook is damaged or cut short; it is left as it is.");
-    case ELoadResult::CannotOpen:
-        break;
+    const int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        throw CBadInput(strPath + ": cannot open the file: " + std::strerror(errno));
+    std::string str;
+    bool bOk = ::fstat(fd, &st) == 0 && (S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode)) &&
+               ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0;
+    char buf[65536];
+    while (bOk) {
+        const ssize_t cb = ::read(fd, buf, sizeof buf);
+        if (cb < 0 && errno == EINTR)
+            continue;
+        if (cb <= 0) {
+            bOk = cb == 0;
+            break;
+        }
+        str.append(buf, static_cast<std::size_t>(cb));
+        if (str.size() > kMaxInputBytes) {
+            ::close(fd);
+            throw CBadInput(strPath + " is too large for a matrix (over 1 MiB)");
+        }
     }
-    throw CBadInput(book.m_strPath + ": " + LoadString(IDS_FAILED_TO_OPEN) + " The file cannot be read.");
+    ::close(fd);
+    if (!bOk)
+        throw CBadInput(strPath + ": cannot read the file");
+    return str;
 }
 
 // The working copy the window's command would read from the grid: each entry of
@@ -199,52 +201,6 @@ struct COperand
     bool m_bSlot = false;
 };
 
-class CResolver
-{
-public:
-    explicit CResolver(const CBook& book) : m_book(book) {}
-
-    COperand Resolve(const std::string& str)
-    {
-        COperand operand;
-        if (str.size() == 1 && ((str[0] >= 'A' && str[0] <= 'Z') || (str[0] >= 'a' && str[0] <= 'z'))) {
-            const int nSlot = SlotToWrite(str);
-            const std::string strSlot(1, static_cast<char>('A' + nSlot));
-            if (!m_book.m_bGiven)
-                throw CBadInput("slot " + strSlot + " needs a workbook: give -w BOOK");
-            operand.m_matrix = m_book.m_doc.m_matrix[nSlot];
-            if (!operand.m_matrix.IsDefined())
-                throw CBadInput("slot " + strSlot + " of " + m_book.m_strPath + " is undefined");
-            operand.m_bSlot = true;
-        } else if (str == "-") {
-            if (m_bStdinUsed)
-                throw CBadInput("standard input ('-') can stand for one operand only");
-            m_bStdinUsed = true;
-            std::string strText = ReadLimited(std::cin, "standard input");
-            operand.m_matrix = ParseMatrixLiteral(strText, "the matrix on standard input");
-        } else {
-            operand.m_matrix = ParseMatrixLiteral(str, "the matrix '" + str + "'");
-        }
-        return operand;
-    }
-
-private:
-    const CBook& m_book;
-    bool m_bStdinUsed = false;
-};
-
-void ClearOverflow()
-{
-    g_bOverflow = 0;
-}
-
-// The window's Check: on overflow the result is thrown away with the warning.
-void CheckOverflow()
-{
-    if (ReportOverflow())
-        throw CExit{ kExitOverflow };
-}
-
 std::string ListLine(int nSlot, const CMatrix& m)
 {
     char szLine[kListLineMax];
@@ -252,31 +208,86 @@ std::string ListLine(int nSlot, const CMatrix& m)
     return szLine;
 }
 
-std::string ReadFile(const std::string& strPath)
+// One call of tessarin-cli, in the order it happens: read the command, open the
+// workbook under its lock, resolve the operands, apply the operation, store and
+// save, print.
+class CCall
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(strPath, ec))
-        throw CBadInput(strPath + " is a directory");
-    std::ifstream in(strPath, std::ios::binary);
-    if (!in)
-        throw CBadInput(strPath + ": cannot open the file");
-    std::string str = ReadLimited(in, strPath);
-    if (in.bad())
-        throw CBadInput(strPath + ": cannot read the file");
-    return str;
-}
+public:
+    CCall(const CInvocation& inv, CStderrAlerts& alerts) : m_inv(inv), m_alerts(alerts) {}
 
-int Run(const CInvocation& inv, CStderrAlerts& alerts)
+    int Run()
+    {
+        ReadCommand();
+        OpenBook();
+        ResolveOperands();
+        Apply();
+        Store();
+        Print();
+        return kExitOk;
+    }
+
+private:
+    void ReadCommand();
+    void OpenBook();
+    void ResolveOperands();
+    COperand ResolveMatrix(const std::string& str);
+    std::string ReadStdin(const std::string& strWhat);
+    void Apply();
+    void Store();
+    void Print();
+
+    // The commands that read the grid see a slot as its cells show it; the Math
+    // commands take the stored slots; a literal is already what a typed cell gives.
+    CMatrix Working(std::size_t k) const
+    {
+        const COperand& operand = m_vecMatrices[k];
+        return operand.m_bSlot ? AsGridShowsIt(operand.m_matrix) : operand.m_matrix;
+    }
+    void NeedSquare(const CMatrix& m) const
+    {
+        if (!m.IsSquare())
+            throw CBadInput(std::string(m_pOp->pszName) + " needs a square matrix; this one is " + Shape(m));
+    }
+    std::string Text(const CMatrix& m) const
+    {
+        return WriteExchange(m, EExchangeFormat::Tsv, m_inv.m_bFull ? EPrecision::Full : EPrecision::Grid);
+    }
+    std::string Slot(int nSlot) const
+    {
+        return std::string(1, static_cast<char>('A' + nSlot));
+    }
+
+    const CInvocation& m_inv;
+    CStderrAlerts& m_alerts;
+    const COperation* m_pOp = nullptr;
+    EExchangeFormat m_format = EExchangeFormat::Csv;
+    int m_nInto = -1;   // --into's slot
+    int m_nTarget = -1; // the slot operand of set, undefine, import
+    bool m_bWritesBook = false;
+
+    CWorkbookLock m_lock;
+    CTessarinDoc m_doc;
+    bool m_bStdinUsed = false;
+    std::vector<COperand> m_vecMatrices;
+    CMatrix m_imported;
+
+    CMatrix m_result;
+    bool m_bMatrixResult = true;
+    std::string m_strOut;
+};
+
+void CCall::ReadCommand()
 {
-    const COperation* pOp = nullptr;
-    for (const COperation& op : Operations())
-        if (inv.m_strOp == op.pszName)
-            pOp = &op;
+    const CInvocation& inv = m_inv;
     if (inv.m_strOp.empty())
         throw CBadInput("no operation given; tessarin-cli --help lists them");
-    if (!pOp)
+    for (const COperation& op : Operations())
+        if (inv.m_strOp == op.pszName)
+            m_pOp = &op;
+    if (!m_pOp)
         throw CBadInput("unknown operation '" + inv.m_strOp + "'; tessarin-cli --help lists them");
-    const COperation& op = *pOp;
+    const COperation& op = *m_pOp;
 
     if (inv.m_vecOperands.size() < op.vecArgs.size())
         throw CBadInput(std::string(op.pszName) + " needs " + std::to_string(op.vecArgs.size()) + " operand" +
@@ -288,192 +299,272 @@ int Run(const CInvocation& inv, CStderrAlerts& alerts)
                         (op.op == EOp::Det ? ": a determinant is one element, not a matrix" : ""));
     if (inv.m_bInto && !inv.m_bBook)
         throw CBadInput("--into needs a workbook: give -w BOOK");
-    const int nInto = inv.m_bInto ? SlotToWrite(inv.m_strInto) : -1;
+    m_nInto = inv.m_bInto ? SlotToWrite(inv.m_strInto) : -1;
     if (inv.m_bDesc && op.op != EOp::Set && op.op != EOp::Import)
         throw CBadInput("--desc goes with set and import only");
     if (inv.m_bDesc && inv.m_strDesc.size() > CArchive::kMaxString)
         throw CBadInput("--desc: a description holds at most 65535 bytes");
-    EExchangeFormat format = EExchangeFormat::Csv;
     if (op.op == EOp::Export && !inv.m_bAs)
-        throw CBadInput("export needs --as csv, tsv, latex or mm");
+        throw CBadInput("export needs --as csv, tsv, latex, latex-doc or mm");
     if (inv.m_bAs && op.op != EOp::Export)
         throw CBadInput("--as goes with export only");
-    if (inv.m_bAs && !LookUpExchangeFormat(inv.m_strAs, &format))
-        throw CBadInput("--as: unknown format '" + inv.m_strAs + "' (csv, tsv, latex or mm)");
-    const bool bWritesBook = inv.m_bInto || op.op == EOp::Set || op.op == EOp::Undefine || op.op == EOp::Import;
-    if ((bWritesBook || op.op == EOp::List) && !inv.m_bBook)
+    if (inv.m_bAs && !LookUpExchangeFormat(inv.m_strAs, &m_format))
+        throw CBadInput("--as: unknown format '" + inv.m_strAs + "' (csv, tsv, latex, latex-doc or mm)");
+    m_bWritesBook = inv.m_bInto || op.op == EOp::Set || op.op == EOp::Undefine || op.op == EOp::Import;
+    if ((m_bWritesBook || op.op == EOp::List) && !inv.m_bBook)
         throw CBadInput(std::string(op.pszName) + " needs a workbook: give -w BOOK");
     // Slots to write are checked before anything is read.
-    int nTarget = -1;
     if (!op.vecArgs.empty() && op.vecArgs[0] == EArg::Slot)
-        nTarget = SlotToWrite(inv.m_vecOperands[0]);
+        m_nTarget = SlotToWrite(inv.m_vecOperands[0]);
+}
 
-    CBook book;
-    OpenBook(book, inv, inv.m_bInto || op.op == EOp::Set, alerts);
+// Takes the workbook's lock before reading it, exclusive when this call will save:
+// a read-modify-write that no other run can interleave with.
+void CCall::OpenBook()
+{
+    if (!m_inv.m_bBook)
+        return;
+    const std::string& strPath = m_inv.m_strBook;
+    if (strPath.empty())
+        throw CBadInput("-w needs the path of a workbook");
+    std::string strError;
+    // A reader that cannot lock still reads safely: a save never changes a file in place.
+    if (!m_lock.Acquire(strPath, m_bWritesBook, &strError) && m_bWritesBook)
+        throw CBadInput(strPath + ": " + LoadString(IDS_FAILED_TO_SAVE) + " " + strError);
 
-    CResolver resolver(book);
-    std::vector<COperand> vecMatrices;
-    for (std::size_t k = 0; k < op.vecArgs.size(); ++k)
-        if (op.vecArgs[k] == EArg::Matrix)
-            vecMatrices.push_back(resolver.Resolve(inv.m_vecOperands[k]));
+    std::error_code ec;
+    const auto status = std::filesystem::status(strPath, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        if (!m_bWritesBook || m_pOp->op == EOp::Undefine)
+            throw CBadInput(strPath + ": no such workbook (set, import and --into create one)");
+        m_doc.OnNewDocument();
+        return;
+    }
+    if (status.type() == std::filesystem::file_type::directory)
+        throw CBadInput(strPath + " is a directory, not a workbook");
+    m_alerts.m_strContext = strPath + ": ";
+    const ELoadResult result = LoadWorkbookFile(m_doc, strPath);
+    m_alerts.m_strContext.clear();
+    switch (result) {
+    case ELoadResult::Ok:
+        return;
+    case ELoadResult::BadHeader:
+        throw CExit{ kExitBadInput };
+    case ELoadResult::Damaged:
+        throw CBadInput(strPath + ": " + LoadString(IDS_UNEXPECTED_FORMAT) +
+                        " The workbook is damaged or cut short; it is left as it is.");
+    case ELoadResult::CannotOpen:
+        break;
+    }
+    throw CBadInput(strPath + ": " + LoadString(IDS_FAILED_TO_OPEN) + " The file cannot be read.");
+}
 
-    // The commands that read the grid see a slot as its cells show it; the Math
-    // commands take the stored slots; a literal is already what a typed cell gives.
-    auto working = [&](std::size_t k) {
-        const COperand& operand = vecMatrices[k];
-        return operand.m_bSlot ? AsGridShowsIt(operand.m_matrix) : operand.m_matrix;
+std::string CCall::ReadStdin(const std::string& strWhat)
+{
+    if (m_bStdinUsed)
+        throw CBadInput("standard input ('-') can stand for one operand only");
+    m_bStdinUsed = true;
+    return ReadLimited(std::cin, strWhat);
+}
+
+COperand CCall::ResolveMatrix(const std::string& str)
+{
+    COperand operand;
+    if (str.size() == 1 && ((str[0] >= 'A' && str[0] <= 'Z') || (str[0] >= 'a' && str[0] <= 'z'))) {
+        const int nSlot = SlotToWrite(str);
+        if (!m_inv.m_bBook)
+            throw CBadInput("slot " + Slot(nSlot) + " needs a workbook: give -w BOOK");
+        operand.m_matrix = m_doc.m_matrix[nSlot];
+        if (!operand.m_matrix.IsDefined())
+            throw CBadInput("slot " + Slot(nSlot) + " of " + m_inv.m_strBook + " is undefined");
+        operand.m_bSlot = true;
+    } else if (str == "-") {
+        operand.m_matrix = ParseMatrixLiteral(ReadStdin("standard input"), "the matrix on standard input");
+    } else {
+        operand.m_matrix = ParseMatrixLiteral(str, "the matrix '" + str + "'");
+    }
+    return operand;
+}
+
+void CCall::ResolveOperands()
+{
+    for (std::size_t k = 0; k < m_pOp->vecArgs.size(); ++k) {
+        const std::string& str = m_inv.m_vecOperands[k];
+        if (m_pOp->vecArgs[k] == EArg::Matrix) {
+            m_vecMatrices.push_back(ResolveMatrix(str));
+        } else if (m_pOp->vecArgs[k] == EArg::File) {
+            const bool bStdin = str == "-";
+            const std::string strWhat = bStdin ? "standard input" : str;
+            CExchangeRead read;
+            try {
+                read = ReadExchange(bStdin ? ReadStdin(strWhat) : ReadInputFile(str), strWhat);
+            } catch (const CExchangeError& e) {
+                throw CBadInput(e.what());
+            }
+            for (const std::string& strNote : read.m_vecNotes)
+                std::cerr << "tessarin-cli: " << strNote << '\n';
+            m_imported = read.m_matrix;
+        }
+    }
+}
+
+void CCall::Apply()
+{
+    const EOp op = m_pOp->op;
+    // Every checked operation starts with a clear overflow flag, and its result is
+    // thrown away with the window's warning when the flag is set after it.
+    auto checked = [](auto compute) {
+        g_bOverflow = 0;
+        compute();
+        if (ReportOverflow())
+            throw CExit{ kExitOverflow };
     };
-    auto needSquare = [&](const CMatrix& m) {
-        if (!m.IsSquare())
-            throw CBadInput(std::string(op.pszName) + " needs a square matrix; this one is " + Shape(m));
-    };
-
-    CMatrix result;
-    bool bMatrixResult = true;
-    std::string strOut;
-    switch (op.op) {
+    switch (op) {
     case EOp::Show:
-        result = working(0);
-        strOut = WriteExchange(vecMatrices[0].m_matrix, EExchangeFormat::Tsv);
-        bMatrixResult = false;
+        m_result = Working(0);
+        m_strOut = Text(m_vecMatrices[0].m_matrix);
+        m_bMatrixResult = false;
         break;
     case EOp::List:
         for (int n = 0; n < 16; ++n)
-            strOut += ListLine(n, book.m_doc.m_matrix[n]) + '\n';
-        bMatrixResult = false;
+            m_strOut += ListLine(n, m_doc.m_matrix[n]) + '\n';
+        m_bMatrixResult = false;
         break;
     case EOp::Set:
-        result = working(0);
-        if (inv.m_bDesc)
-            result.m_strDescription = inv.m_strDesc;
-        book.m_doc.m_matrix[nTarget] = result;
-        book.m_doc.SetModifiedFlag();
-        bMatrixResult = false;
+        m_result = Working(0);
+        if (m_inv.m_bDesc)
+            m_result.m_strDescription = m_inv.m_strDesc;
+        m_doc.m_matrix[m_nTarget] = m_result;
+        m_doc.SetModifiedFlag();
+        m_bMatrixResult = false;
         break;
     case EOp::Undefine: {
-        CMatrix& slot = book.m_doc.m_matrix[nTarget];
+        CMatrix& slot = m_doc.m_matrix[m_nTarget];
         if (!slot.IsDefined())
-            throw CBadInput("slot " + std::string(1, static_cast<char>('A' + nTarget)) + " of " + book.m_strPath +
-                            " is already undefined");
+            throw CBadInput("slot " + Slot(m_nTarget) + " of " + m_inv.m_strBook + " is already undefined");
         slot.SetUndefined();
-        book.m_doc.SetModifiedFlag();
-        bMatrixResult = false;
+        m_doc.SetModifiedFlag();
+        m_bMatrixResult = false;
         break;
     }
     case EOp::Zero:
-        result = vecMatrices[0].m_matrix.Zero();
+        m_result = m_vecMatrices[0].m_matrix.Zero();
         break;
     case EOp::Identity:
-        needSquare(vecMatrices[0].m_matrix);
-        result = vecMatrices[0].m_matrix.Identity();
+        NeedSquare(m_vecMatrices[0].m_matrix);
+        m_result = m_vecMatrices[0].m_matrix.Identity();
         break;
     case EOp::Negate:
-        result = working(0);
-        result.Negate();
+        m_result = Working(0);
+        m_result.Negate();
         break;
     case EOp::Transpose:
-        result = working(0).Transpose();
+        m_result = Working(0).Transpose();
         break;
     case EOp::Conjugate:
-        result = working(0);
-        result.Conjugate();
+        m_result = Working(0);
+        m_result.Conjugate();
         break;
     case EOp::Float:
-        result = working(0);
-        result.ToFloat();
+        m_result = Working(0);
+        m_result.ToFloat();
         break;
     case EOp::Fraction:
-        result = working(0);
-        result.ToFraction();
+        m_result = Working(0);
+        m_result.ToFraction();
         break;
     case EOp::Reduce:
     case EOp::Echelon:
     case EOp::Canonical:
-        result = working(0);
-        ClearOverflow();
-        if (op.op == EOp::Reduce)
-            result.RowReduce();
-        else if (op.op == EOp::Echelon)
-            result.RowEchelonReduce();
-        else
-            result.RowCanonicalReduce();
-        CheckOverflow();
+        m_result = Working(0);
+        checked([&] {
+            if (op == EOp::Reduce)
+                m_result.RowReduce();
+            else if (op == EOp::Echelon)
+                m_result.RowEchelonReduce();
+            else
+                m_result.RowCanonicalReduce();
+        });
         break;
     case EOp::Inverse: {
-        const CMatrix w = working(0);
-        needSquare(w);
-        ClearOverflow();
+        const CMatrix w = Working(0);
+        NeedSquare(w);
         bool bSingular = false;
-        result = w.Inverse(&bSingular);
-        CheckOverflow();
+        checked([&] { m_result = w.Inverse(&bSingular); });
         if (bSingular)
             throw CExit{ kExitSingular };
         break;
     }
     case EOp::Det: {
-        const CMatrix w = working(0);
-        needSquare(w);
-        ClearOverflow();
-        const CElement d = w.Determinant();
-        CheckOverflow();
-        strOut = ElementText(d) + '\n';
-        bMatrixResult = false;
+        const CMatrix w = Working(0);
+        NeedSquare(w);
+        CElement d;
+        checked([&] { d = w.Determinant(); });
+        m_strOut = (m_inv.m_bFull ? FullElementText(d) : ElementText(d)) + '\n';
+        m_bMatrixResult = false;
         break;
     }
     case EOp::Add:
     case EOp::Sub:
     case EOp::Mul: {
-        const CMatrix& x = vecMatrices[0].m_matrix;
-        const CMatrix& y = vecMatrices[1].m_matrix;
-        if (op.op != EOp::Mul && !x.HasShapeOf(y))
-            throw CBadInput(std::string(op.pszName) + " needs two matrices of one shape; X is " + Shape(x) +
+        const CMatrix& x = m_vecMatrices[0].m_matrix;
+        const CMatrix& y = m_vecMatrices[1].m_matrix;
+        if (op != EOp::Mul && !x.HasShapeOf(y))
+            throw CBadInput(std::string(m_pOp->pszName) + " needs two matrices of one shape; X is " + Shape(x) +
                             ", Y is " + Shape(y));
-        if (op.op == EOp::Mul && !x.CanMultiplyBy(y))
+        if (op == EOp::Mul && !x.CanMultiplyBy(y))
             throw CBadInput("mul needs as many columns in X as rows in Y; X is " + Shape(x) + ", Y is " + Shape(y));
-        ClearOverflow();
-        result = op.op == EOp::Add ? x.Add(y) : op.op == EOp::Sub ? x.Subtract(y) : x.Multiply(y);
-        CheckOverflow();
+        checked([&] { m_result = op == EOp::Add ? x.Add(y) : op == EOp::Sub ? x.Subtract(y) : x.Multiply(y); });
         break;
     }
     case EOp::Scale: {
-        const CMatrix w = working(0);
-        CElement s;
-        s.Parse(inv.m_vecOperands[1].c_str());
-        ClearOverflow();
-        result = w.ScalarMultiply(s);
-        CheckOverflow();
+        const CMatrix w = Working(0);
+        const std::string& strScalar = m_inv.m_vecOperands[1];
+        const CElement s = ParseElementLiteral(strScalar, "the scalar");
+        checked([&] { m_result = w.ScalarMultiply(s); });
         break;
     }
     case EOp::Export:
-        strOut = WriteExchange(vecMatrices[0].m_matrix, format);
-        bMatrixResult = false;
+        m_strOut = WriteExchange(m_vecMatrices[0].m_matrix, m_format,
+                                 m_format == EExchangeFormat::Latex || m_format == EExchangeFormat::LatexDocument
+                                     ? (m_inv.m_bFull ? EPrecision::Full : EPrecision::Grid)
+                                     : EPrecision::Full);
+        m_bMatrixResult = false;
         break;
     case EOp::Import:
-        result = ReadExchange(ReadFile(inv.m_vecOperands[1]), inv.m_vecOperands[1]);
-        if (inv.m_bDesc)
-            result.m_strDescription = inv.m_strDesc;
-        book.m_doc.m_matrix[nTarget] = result;
-        book.m_doc.SetModifiedFlag();
-        bMatrixResult = false;
+        m_result = m_imported;
+        if (m_inv.m_bDesc)
+            m_result.m_strDescription = m_inv.m_strDesc;
+        m_doc.m_matrix[m_nTarget] = m_result;
+        m_doc.SetModifiedFlag();
+        m_bMatrixResult = false;
         break;
     }
-    if (bMatrixResult)
-        strOut = WriteExchange(result, EExchangeFormat::Tsv);
+    if (m_bMatrixResult)
+        m_strOut = Text(m_result);
+}
 
-    if (nInto >= 0) {
-        book.m_doc.m_matrix[nInto] = result;
-        book.m_doc.SetModifiedFlag();
+void CCall::Store()
+{
+    if (m_nInto >= 0) {
+        m_doc.m_matrix[m_nInto] = m_result;
+        m_doc.SetModifiedFlag();
     }
-    if (bWritesBook) {
+    if (m_bWritesBook) {
         std::string strError;
-        if (!SaveWorkbookFile(book.m_doc, book.m_strPath, &strError))
-            throw CBadInput(book.m_strPath + ": " + LoadString(IDS_FAILED_TO_SAVE) + " " + strError);
+        if (!SaveWorkbookFile(m_doc, m_inv.m_strBook, m_lock, &strError))
+            throw CBadInput(m_inv.m_strBook + ": " + LoadString(IDS_FAILED_TO_SAVE) + " " + strError);
     }
+    // Others may go on as soon as the workbook is saved; printing needs no lock.
+    m_lock.Release();
+}
 
-    std::cout << strOut << std::flush;
+void CCall::Print()
+{
+    std::cout << m_strOut << std::flush;
     if (!std::cout)
-        throw CBadInput("cannot write standard output");
-    return kExitOk;
+        throw CBadInput(m_bWritesBook ? "cannot write standard output; " + m_inv.m_strBook + " was saved"
+                                      : std::string("cannot write standard output"));
 }
 
 } // namespace
@@ -495,7 +586,7 @@ int RunInvocation(const CInvocation& inv)
     CAlerts* pOld = SetAlerts(&alerts);
     int nCode;
     try {
-        nCode = Run(inv, alerts);
+        nCode = CCall(inv, alerts).Run();
     } catch (const CExit& e) {
         nCode = e.m_nCode;
     } catch (const CBadInput& e) {

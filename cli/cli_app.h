@@ -1,9 +1,10 @@
 // tessarin-cli's operations and the running of one call.
 //
 // main.cpp turns the command line into a CInvocation (with CLI11); RunInvocation
-// looks the operation up in one table, reads the workbook, resolves the operands
-// (slot letters, literals, standard input), applies the same core operation the
-// window's command applies, stores and saves when asked, and prints the result.
+// looks the operation up in one table, locks and reads the workbook, resolves the
+// operands (slot letters, literals, standard input, files), applies the same core
+// operation the window's command applies, stores and saves when asked, and prints
+// the result.
 // The table also gives --help its list of operations with their examples.
 #pragma once
 
@@ -29,6 +30,7 @@ struct CInvocation
     std::string m_strDesc;
     bool m_bAs = false;
     std::string m_strAs;
+    bool m_bFull = false; // results in full precision instead of the grid's texts
 };
 
 // Every operation with its operands, what it does and one example; for --help.

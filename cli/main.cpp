@@ -65,8 +65,8 @@ int main(int argc, char** argv)
     CLI::App app("Tessarin's exact matrix arithmetic from the shell.\n\n"
                  "An operand that is one letter A..P (either case) is that slot of BOOK; '-' reads a matrix\n"
                  "from standard input; anything else is a matrix literal: rows separated by ';' or line\n"
-                 "breaks, entries by spaces or tabs, each entry as the grid reads it ('2/4' is 1/2,\n"
-                 "'1,2' is 1+2i, '1e3' is 1000.0). At most 8 rows and 8 columns. An operand that\n"
+                 "breaks, entries by spaces or tabs, each entry a number as the grid reads it ('2/4' is 1/2,\n"
+                 "'1,2' is 1+2i, '1e3' is 1000.0; '0+3i' is imaginary). At most 8 rows and 8 columns. An operand that\n"
                  "begins with '-' and a digit or '.' is never an option; put -- before any other\n"
                  "operand that begins with '-'.",
                  "tessarin-cli");
@@ -79,6 +79,9 @@ int main(int argc, char** argv)
                              ->type_name("TEXT");
     CLI::Option* pAs = app.add_option("--as", inv.m_strAs, "export format: csv, tsv, latex or mm")
                            ->type_name("FORMAT");
+    app.add_flag("--full", inv.m_bFull,
+                 "print results in full precision (the shortest text that reads back to the same double) "
+                 "instead of the grid's six decimals");
     app.add_option("OP", inv.m_strOp, "the operation (listed below)");
     app.add_option("OPERAND", inv.m_vecOperands, "its operands");
     app.set_version_flag("--version", "tessarin-cli " TESSARIN_VERSION);

@@ -1,6 +1,10 @@
 // Matrix literals of the command line: "1 2; 3 4", rows separated by ';' or line
-// breaks, entries by runs of spaces or tabs, each entry read by the element parser
-// exactly as a grid cell is. Used by tessarin-cli for its operands and standard input.
+// breaks, entries by runs of spaces or tabs. Each entry must be a complete number
+// in one of the forms the grid documents (3, -7, 2/4, 2.5, 1e-3, 1+2i, 1,2);
+// what passes is then read by the element parser exactly as a grid cell is, so an
+// accepted literal gives the window's value. Texts the parser would read other
+// than they plainly say ('3i' is 3.0 there) are refused with the form that works.
+// Used by tessarin-cli for its operands, standard input and the scalar of scale.
 #pragma once
 
 #include <string>
@@ -8,6 +12,10 @@
 #include "matrix/matrix.h"
 
 // The matrix the text denotes, with an empty description and blank entries outside
-// its used region. Throws CBadInput for an empty, ragged or oversized literal;
-// strWhat names the operand in the message.
+// its used region. Throws CBadInput for an empty, ragged or oversized literal and
+// for an entry that is not a number, naming its row, column and text; strWhat
+// names the operand in the message.
 CMatrix ParseMatrixLiteral(const std::string& strText, const std::string& strWhat);
+
+// One element (the scalar of scale); throws CBadInput as above.
+CElement ParseElementLiteral(const std::string& strText, const std::string& strWhat);

@@ -5,11 +5,12 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <random>
+#include <cstdio>
 
 // POSIX for the file steps: the standard library has no way to sync a file or to
 // create one exclusively under a fresh name.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -146,28 +147,52 @@ std::string FolderOf(const std::string& strPath)
     return strPath.substr(0, nSlash);
 }
 
-// Creates a new file next to strTarget under a name no one else holds.
-int CreateTempBeside(const std::string& strTarget, std::string& strTemp)
+// The target a path names once its symbolic links are followed, whether or not
+// that target exists yet.
+std::string ResolveTarget(const std::string& strPath)
 {
-    static std::mt19937 rng(std::random_device{}() ^ static_cast<unsigned>(::getpid()));
-    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string strCurrent = strPath;
+    for (int nHop = 0; nHop < 40; ++nHop) {
+        struct stat st;
+        if (::lstat(strCurrent.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return strCurrent;
+        std::string strLink(PATH_MAX, '\0');
+        const ssize_t cb = ::readlink(strCurrent.c_str(), strLink.data(), strLink.size());
+        if (cb <= 0)
+            return strCurrent;
+        strLink.resize(static_cast<std::size_t>(cb));
+        strCurrent = strLink[0] == '/' ? strLink : FolderOf(strCurrent) + "/" + strLink;
+    }
+    return strCurrent; // a loop: the save fails on it with the system's reason
+}
+
+// The one temporary file of a target. Only the holder of the exclusive lock
+// writes it, so a fixed name is safe, and a file left by a killed save is removed
+// by the next one.
+std::string TempNameFor(const std::string& strTarget)
+{
     const std::size_t nSlash = strTarget.rfind('/');
     const std::string strFolder = nSlash == std::string::npos ? std::string() : strTarget.substr(0, nSlash + 1);
     // Cut long names so that the temporary name still fits the file system.
     const std::string strName = (nSlash == std::string::npos ? strTarget : strTarget.substr(nSlash + 1)).substr(0, 200);
-    std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof kChars) - 2);
-    for (int nTry = 0; nTry < 100; ++nTry) {
-        std::string strSuffix(6, ' ');
-        for (char& c : strSuffix)
-            c = kChars[pick(rng)];
-        strTemp = strFolder + "." + strName + "." + strSuffix;
-        // 0644 is cut by the umask, as for any new file the user makes.
-        const int fd = ::open(strTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
+    return strFolder + "." + strName + ".tessarin-save";
+}
+
+int CreateTemp(const std::string& strTemp)
+{
+    // Unlinked first and then created exclusively, so whatever stood under the
+    // name (a stale copy, a planted link) is never written through.
+    if (::unlink(strTemp.c_str()) != 0 && errno != ENOENT)
+        return -1;
+    // 0644 is cut by the umask, as for any new file the user makes.
+    return ::open(strTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+}
+
+bool SameFolder(int fd, const std::string& strFolder)
+{
+    struct stat stLocked, stFolder;
+    return ::fstat(fd, &stLocked) == 0 && ::stat(strFolder.c_str(), &stFolder) == 0 &&
+           stLocked.st_dev == stFolder.st_dev && stLocked.st_ino == stFolder.st_ino;
 }
 
 bool WriteAll(int fd, const std::vector<unsigned char>& bytes)
@@ -190,14 +215,8 @@ bool WriteAll(int fd, const std::vector<unsigned char>& bytes)
 bool ReplaceFile(const std::string& strPath, const std::vector<unsigned char>& bytes, std::string* pstrError)
 {
     // Save through a link into the file it names, so the link stays a link.
-    std::string strTarget = strPath;
+    const std::string strTarget = ResolveTarget(strPath);
     struct stat st;
-    if (::lstat(strPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* pszReal = ::realpath(strPath.c_str(), nullptr)) {
-            strTarget = pszReal;
-            std::free(pszReal);
-        }
-    }
     const bool bExists = ::stat(strTarget.c_str(), &st) == 0;
     if (bExists && S_ISDIR(st.st_mode))
         return Fail(pstrError, "Cannot save to " + strPath + ": it is a folder");
@@ -209,8 +228,8 @@ bool ReplaceFile(const std::string& strPath, const std::vector<unsigned char>& b
     if (bExists && ::access(strTarget.c_str(), W_OK) != 0)
         return Fail(pstrError, DescribeErrno("Cannot write", strTarget));
 
-    std::string strTemp;
-    const int fd = CreateTempBeside(strTarget, strTemp);
+    const std::string strTemp = TempNameFor(strTarget);
+    const int fd = CreateTemp(strTemp);
     if (fd < 0)
         return Fail(pstrError, DescribeErrno("Cannot create a file in", FolderOf(strTarget)));
 
@@ -334,8 +353,43 @@ std::vector<unsigned char> SaveWorkbookBytes(const CTessarinDoc& doc)
     return bytes;
 }
 
-bool SaveWorkbookFile(const CTessarinDoc& doc, const std::string& strPath, std::string* pstrError)
+bool CWorkbookLock::Acquire(const std::string& strPath, bool bExclusive, std::string* pstrError)
 {
+    Release();
+    const std::string strFolder = FolderOf(ResolveTarget(strPath));
+    const int fd = ::open(strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return Fail(pstrError, DescribeErrno("Cannot lock the folder", strFolder));
+    while (::flock(fd, bExclusive ? LOCK_EX : LOCK_SH) != 0) {
+        if (errno != EINTR) {
+            const std::string strReason = DescribeErrno("Cannot lock the folder", strFolder);
+            ::close(fd);
+            return Fail(pstrError, strReason);
+        }
+    }
+    m_fd = fd;
+    m_bExclusive = bExclusive;
+    return true;
+}
+
+void CWorkbookLock::Release()
+{
+    if (m_fd >= 0)
+        ::close(m_fd); // closing the last descriptor drops the flock
+    m_fd = -1;
+    m_bExclusive = false;
+}
+
+bool CWorkbookLock::CoversSaveTo(const std::string& strPath) const
+{
+    return m_fd >= 0 && m_bExclusive && SameFolder(m_fd, FolderOf(ResolveTarget(strPath)));
+}
+
+bool SaveWorkbookFile(const CTessarinDoc& doc, const std::string& strPath, const CWorkbookLock& lock,
+                      std::string* pstrError)
+{
+    if (!lock.CoversSaveTo(strPath))
+        return Fail(pstrError, "Cannot save " + strPath + ": the workbook is not locked for writing");
     std::vector<unsigned char> bytes;
     try {
         bytes = SaveWorkbookBytes(doc);
@@ -343,4 +397,12 @@ bool SaveWorkbookFile(const CTessarinDoc& doc, const std::string& strPath, std::
         return Fail(pstrError, "A description is longer than the 65535 characters a workbook file can hold");
     }
     return ReplaceFile(strPath, bytes, pstrError);
+}
+
+bool SaveWorkbookFile(const CTessarinDoc& doc, const std::string& strPath, std::string* pstrError)
+{
+    CWorkbookLock lock;
+    if (!lock.Acquire(strPath, true, pstrError))
+        return false;
+    return SaveWorkbookFile(doc, strPath, lock, pstrError);
 }

@@ -56,10 +56,43 @@ ELoadResult LoadWorkbookFile(CTessarinDoc& doc, const std::string& strPath);
 // The whole file. Throws CArchiveException (stringTooLong) for a description
 // longer than 65535 bytes.
 std::vector<unsigned char> SaveWorkbookBytes(const CTessarinDoc& doc);
-// All or nothing: the bytes go to a new file in the target's folder, which is
-// synced and then renamed over the target, so a failure at any step leaves the
-// old file as it was. A symbolic link is followed and kept; an existing file keeps
-// its permission bits (not its owner), a new one gets 0644 less the umask; a
-// read-only file is not replaced. On failure returns false and, if pstrError is
-// given, a reason in words.
+// An advisory lock (flock) on the folder that holds a workbook, for a run that
+// reads, changes and saves it: exclusive for writers, shared for readers. The
+// folder, not the file, is locked because a save renames a new file over the old
+// one: a lock on the old file would guard an inode that no longer has the name,
+// and a workbook that does not exist yet has no file to lock. A symbolic link is
+// followed first, so every path to one workbook meets the same lock. The kernel
+// drops the lock when its process dies, so a killed run never blocks the next.
+// Advisory: only programs that take it (tessarin, tessarin-cli) are kept in order.
+class CWorkbookLock
+{
+public:
+    CWorkbookLock() = default;
+    ~CWorkbookLock() { Release(); }
+    CWorkbookLock(const CWorkbookLock&) = delete;
+    CWorkbookLock& operator=(const CWorkbookLock&) = delete;
+
+    // Waits until the lock is granted. On failure (the folder cannot be opened)
+    // returns false and, if pstrError is given, a reason in words.
+    bool Acquire(const std::string& strPath, bool bExclusive, std::string* pstrError = nullptr);
+    void Release();
+    // Whether this lock, held exclusively, covers saving to strPath.
+    bool CoversSaveTo(const std::string& strPath) const;
+
+private:
+    int m_fd = -1;
+    bool m_bExclusive = false;
+};
+
+// All or nothing: the bytes go to a file in the target's folder, which is synced
+// and then renamed over the target, so a failure at any step leaves the old file
+// as it was. The save holds the exclusive workbook lock, which it takes itself
+// unless the caller passes one it holds; under the lock the temporary file has a
+// fixed name, so one left by a killed save is replaced by the next save. A
+// symbolic link is followed and kept, even when its target does not exist yet;
+// an existing file keeps its permission bits (not its owner), a new one gets 0644
+// less the umask; a read-only file is not replaced. On failure returns false and,
+// if pstrError is given, a reason in words.
 bool SaveWorkbookFile(const CTessarinDoc& doc, const std::string& strPath, std::string* pstrError);
+bool SaveWorkbookFile(const CTessarinDoc& doc, const std::string& strPath, const CWorkbookLock& lock,
+                      std::string* pstrError);

@@ -38,7 +38,7 @@ TEST(CliExport, WritesEachFormat)
         { "1 -1/2; 3/4 1,2", "csv", "1,-1/2\n3/4,1.0+2.0i\n" },
         { "1 -1/2; 3/4 1,2", "tsv", "1\t-1/2\n3/4\t1.0+2.0i\n" },
         { "1 -1/2; 3/4 1,2", "latex",
-          "\\begin{bmatrix}\n1 & -\\frac{1}{2} \\\\\n\\frac{3}{4} & 1.0+2.0i\n\\end{bmatrix}\n" },
+          "\\begin{bmatrix}\n1 & -\\frac{1}{2} \\\\\n\\frac{3}{4} & 1.0 + 2.0\\,i\n\\end{bmatrix}\n" },
         { "1 -1/2; 3/4 1,2", "mm", "%%MatrixMarket matrix array complex general\n2 2\n1 0.0\n0.75 0.0\n-0.5 0.0\n1.0 2.0\n" },
         // Column by column; a float keeps its point so that it reads back as a float.
         { "1 -1/2 3.0; 3/4 2.5 1e20", "mm", "%%MatrixMarket matrix array real general\n2 3\n1\n0.75\n-0.5\n2.5\n3.0\n1e+20\n" },
@@ -48,9 +48,12 @@ TEST(CliExport, WritesEachFormat)
         SCOPED_TRACE(c.pszFormat);
         EXPECT_CLI_OK(RunCli({ "export", c.pszLiteral, "--as", c.pszFormat }), c.pszOut);
     }
-    // TSV is exactly what show prints.
+    // TSV is exactly what show prints in full precision; without --full show keeps the grid's texts.
     EXPECT_EQ(RunCli({ "export", "1/3 0.1,-2; -7 8", "--as", "tsv" }).m_strOut,
-              RunCli({ "show", "1/3 0.1,-2; -7 8" }).m_strOut);
+              RunCli({ "--full", "show", "1/3 0.1,-2; -7 8" }).m_strOut);
+    EXPECT_CLI_OK(RunCli({ "--full", "float", "1/3 -2/3" }), "0.3333333333333333\t-0.6666666666666666\n");
+    EXPECT_CLI_OK(RunCli({ "float", "1/3 -2/3" }), "0.333333\t-0.666667\n");
+    EXPECT_CLI_OK(RunCli({ "--full", "det", "0.1 0; 0 3" }), "0.30000000000000004\n");
 }
 
 TEST_F(CliExchange, CsvRoundTripKeepsFractionsExact)
@@ -115,7 +118,7 @@ TEST_F(CliExchange, ImportReadsWhatOtherToolsWriteAndRefusesTheRest)
 {
     const std::string strWorkbook = std::string("\x66\x03\x05\xD0\x01\x01\x00", 7) + std::string(32, '\0');
     const CImportCase cases[] = {
-        { "csv", "\xEF\xBB\xBF" "1/2,\"1,2\"\r\n3, 4\r\n\r\n", "1/2\t1.0+2.0i\n3\t4\n", nullptr },
+        { "csv", "\xEF\xBB\xBF" "1/2,\"1.0+2.0i\"\r\n3, 4\r\n\r\n", "1/2\t1.0+2.0i\n3\t4\n", nullptr },
         { "tsv", "1\t2/6\n-3.5\t4\n", "1\t1/3\n-3.5\t4\n", nullptr },
         { "one column", "7\n8\n", "7\n8\n", nullptr },
         { "mm array integer", "%%MatrixMarket matrix array integer general\n2 2\n1\n2\n3\n-4\n", "1\t3\n2\t-4\n", nullptr },
@@ -123,8 +126,8 @@ TEST_F(CliExchange, ImportReadsWhatOtherToolsWriteAndRefusesTheRest)
           "%%MatrixMarket matrix coordinate complex general\n% from Octave\n2 3 2\n1 1 1.5 -2\n2 3 0 1\n",
           "1.5-2.0i\t0\t0\n0\t0\t0.0+1.0i\n", nullptr },
         { "mm real", "%%matrixmarket MATRIX array REAL general\n1 2\n0.25\n-3e2\n", "0.25\t-300.0\n", nullptr },
-        { "mm symmetric", "%%MatrixMarket matrix coordinate real symmetric\n2 2 1\n1 1 1\n", nullptr,
-          "symmetry 'symmetric'" },
+        { "mm symmetric", "%%MatrixMarket matrix coordinate real symmetric\n2 2 1\n2 1 1.5\n", "0\t1.5\n1.5\t0\n",
+          nullptr },
         { "mm pattern", "%%MatrixMarket matrix coordinate pattern general\n2 2 1\n1 1\n", nullptr, "field 'pattern'" },
         { "mm short", "%%MatrixMarket matrix array real general\n2 2\n1\n2\n3\n", nullptr, "ends after 3 of its 4" },
         { "mm long", "%%MatrixMarket matrix array real general\n1 1\n1\n2\n", nullptr, "more entries" },
@@ -134,11 +137,13 @@ TEST_F(CliExchange, ImportReadsWhatOtherToolsWriteAndRefusesTheRest)
         { "mm 9 x 1", "%%MatrixMarket matrix array real general\n9 1\n", nullptr, "9 x 1" },
         { "9 columns", "1,2,3,4,5,6,7,8,9\n", nullptr, "more than 8 fields" },
         { "9 rows", "1\n2\n3\n4\n5\n6\n7\n8\n9\n", nullptr, "more than 8 rows" },
-        { "ragged", "1,2\n3\n", nullptr, "line 2 has 1 fields, the first line 2" },
-        { "header row", "x,y\n1,2\n", nullptr, "line 1 field 1, 'x', is not one number" },
+        { "ragged", "1,2\n3\n", nullptr, "line 2 has 1 fields, line 1 has 2" },
+        { "quoted pair", "1,\"1,2\"\n", nullptr, "line 1 field 2: '1,2' has a comma inside the number" },
         { "empty cell", "1,,2\n", nullptr, "line 1 field 2 is empty" },
-        { "spaces", "1 2\n3 4\n", nullptr, "'1 2', is not one number" },
+        { "word", "1,2\n3,x\n", nullptr, "line 2 field 2: 'x' is not a number" },
+        { "spaces", "1 2\n3 4\n", "1\t2\n3\t4\n", nullptr },
         { "empty file", "", nullptr, "holds no matrix" },
+        { "only a header", "x,y\n", nullptr, "line 1 field 1: 'x' is not a number" },
         { "workbook", strWorkbook, nullptr, "is a Tessarin workbook" },
         { "binary", std::string("\x89PNG\r\n\x1a\n", 8), nullptr, "not a text file" },
     };
@@ -172,9 +177,13 @@ TEST_F(CCliTest, EndlessInputIsRefused)
 {
     ASSERT_EQ(RunCli({ "-w", Path("book.mtx"), "set", "A", "1" }).m_nExit, 0);
     const std::string strBefore = ReadBytes(Path("book.mtx"));
-    const CRun importRun = RunCli({ "-w", Path("book.mtx"), "import", "B", "/dev/zero" });
+    WriteBytes(Path("big.csv"), std::string((1 << 20) + 10, '1'));
+    const CRun importRun = RunCli({ "-w", Path("book.mtx"), "import", "B", Path("big.csv") });
     EXPECT_EQ(importRun.m_nExit, 2);
     EXPECT_NE(importRun.m_strErr.find("too large"), std::string::npos) << importRun.m_strErr;
+    const CRun stdinImport = RunCli({ "-w", Path("book.mtx"), "import", "B", "-" }, std::string((1 << 20) + 10, '1'));
+    EXPECT_EQ(stdinImport.m_nExit, 2);
+    EXPECT_NE(stdinImport.m_strErr.find("too large"), std::string::npos) << stdinImport.m_strErr;
     EXPECT_EQ(ReadBytes(Path("book.mtx")), strBefore);
 
     const CRun stdinRun = RunCli({ "show", "-" }, std::string((1 << 20) + 10, '1'));

@@ -50,8 +50,13 @@ INSTANTIATE_TEST_SUITE_P(Literals, CliOperation, ::testing::Values(
     COpCase{ { "show", "1\t 2;\r\n\r\n3    4;" }, "", "1\t2\n3\t4\n" },
     COpCase{ { "show", "-2 1; 3 4" }, "", "-2\t1\n3\t4\n" },
     COpCase{ { "show", "-.5 -2/3" }, "", "-0.5\t-2/3\n" },
-    COpCase{ { "show", "--", "-i" }, "", "0.0\n" },
+    COpCase{ { "show", "--", "-1,-2" }, "", "-1.0-2.0i\n" },
     COpCase{ { "show", "-" }, "1 2\r\n3 4\r\n", "1\t2\n3\t4\n" },
+    // Every form the grid documents, with the grid's value.
+    COpCase{ { "show", "0+3i 0,3 1,2e-3 1e-5+2i 1e+5-2e3i 1d3 6/-4 +7" }, "",
+             "0.0+3.0i\t0.0+3.0i\t1.0+0.002i\t0.00001+2.0i\t100000.0-2000.0i\t1000.0\t-3/2\t7\n" },
+    COpCase{ { "show", "2147483647 2147483648 -2147483648 .5 1." }, "",
+             "2147483647\t2147483648.0\t-2147483648.0\t0.5\t1.0\n" },
     COpCase{ { "show", "1 2 3 4 5 6 7 8;1 2 3 4 5 6 7 8;3 3 3 3 3 3 3 3;4 4 4 4 4 4 4 4;5 5 5 5 5 5 5 5;"
                        "6 6 6 6 6 6 6 6;7 7 7 7 7 7 7 7;8 8 8 8 8 8 8 -8" },
              "", "1\t2\t3\t4\t5\t6\t7\t8\n1\t2\t3\t4\t5\t6\t7\t8\n3\t3\t3\t3\t3\t3\t3\t3\n4\t4\t4\t4\t4\t4\t4\t4\n"
@@ -142,6 +147,28 @@ INSTANTIATE_TEST_SUITE_P(Refused, CliBadUsage, ::testing::Values(
     CBadCase{ { "set", "A", "1" }, "set needs a workbook" },
     CBadCase{ { "show", "1", "--bogus" }, "--bogus" },
     CBadCase{ { "show", "1", "-w" }, "-w" }),
+    CaseName<CBadCase>);
+
+// Literals and scalars the element parser would read other than they plainly say:
+// refused, naming the place and the text, with the form that works where there is one.
+INSTANTIATE_TEST_SUITE_P(LiteralsRefused, CliBadUsage, ::testing::Values(
+    CBadCase{ { "show", "abc" }, "the matrix 'abc': row 1, column 1: 'abc' is not a number" },
+    CBadCase{ { "set", "B", "1 x", "-w", "b.mtx" }, "row 1, column 2: 'x' is not a number" },
+    CBadCase{ { "show", "1 2; 3 3i" }, "row 2, column 2: '3i' is read as a real number by the grid; for an "
+                                       "imaginary number write 0+3i" },
+    CBadCase{ { "show", "--", "-2i" }, "write 0-2i" },
+    CBadCase{ { "show", "1+2e-3i" }, "write 1,2e-3" },
+    CBadCase{ { "show", "1-2E+3i" }, "write 1,-2E+3" },
+    CBadCase{ { "show", "1+i" }, "write 1+1i" },
+    CBadCase{ { "show", "1/0" }, "'1/0' has a zero denominator" },
+    CBadCase{ { "show", "2,,3" }, "'2,,3' is not a number" },
+    CBadCase{ { "show", "1e" }, "'1e' is not a number" },
+    CBadCase{ { "show", "1.5/2" }, "'1.5/2' is not a number" },
+    CBadCase{ { "show", "inf" }, "'inf' is not a number" },
+    CBadCase{ { "scale", "1 2", "abc" }, "the scalar 'abc' is not a number" },
+    CBadCase{ { "scale", "1 2", "1 + 2i" }, "the scalar '1 + 2i' holds blanks, which the grid does not read; "
+                                            "write 1+2i" },
+    CBadCase{ { "scale", "1 2", "3i" }, "write 0+3i" }),
     CaseName<CBadCase>);
 
 // Fraction overflow (status 1) and singular matrices (status 3): the program's own

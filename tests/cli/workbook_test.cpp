@@ -142,14 +142,14 @@ TEST_F(CliWorkbook, SlotOperandsAreReadAsTheGridShowsThemExceptByTheMathCommands
                   "%%MatrixMarket matrix array real general\n1 1\n0.3333333333333333\n");
 }
 
-TEST_F(CliWorkbook, IntoAndSetCreateTheBookEverythingElseNeedsIt)
+TEST_F(CliWorkbook, IntoSetAndImportCreateTheBookEverythingElseNeedsIt)
 {
     EXPECT_CLI_OK(Run({ "negate", "-1 2", "--into", "B" }), "1\t-2\n");
     EXPECT_CLI_OK(Run({ "list" }), "A\t\t(Undefined)\nB\t\t[1x2]\n" + UndefinedLines('C', 'P'));
 
     const std::string strMissing = Path("missing.mtx");
     for (const std::vector<std::string>& vecArgs : std::vector<std::vector<std::string>>{
-             { "list" }, { "show", "A" }, { "show", "1" }, { "undefine", "A" }, { "import", "A", Book() } }) {
+             { "list" }, { "show", "A" }, { "show", "1" }, { "undefine", "A" } }) {
         std::vector<std::string> vecFull = { "-w", strMissing };
         vecFull.insert(vecFull.end(), vecArgs.begin(), vecArgs.end());
         const CRun run = RunCli(vecFull);
@@ -157,6 +157,9 @@ TEST_F(CliWorkbook, IntoAndSetCreateTheBookEverythingElseNeedsIt)
         EXPECT_NE(run.m_strErr.find("no such workbook"), std::string::npos) << run.m_strErr;
         EXPECT_FALSE(std::filesystem::exists(strMissing));
     }
+    // import creates a workbook as set does, from a file or standard input.
+    EXPECT_CLI_OK(RunCli({ "-w", strMissing, "import", "C", "-" }, "1;2,5\n"), "");
+    EXPECT_CLI_OK(RunCli({ "-w", strMissing, "show", "C" }), "1\t2.5\n");
 }
 
 TEST_F(CliWorkbook, AFailedOperationStoresNothing)

@@ -234,8 +234,11 @@ TEST_F(CShellTest, MenuBarTextsAndOrder)
     Frame()->UpdateCmdUI();
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
         { "&File",
-          { "&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-", "Recent File", "-", "E&xit" } },
-        { "&Edit", { "&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V" } },
+          { "&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-", "&Import...", "&Export...", "-",
+            "Recent File", "-", "E&xit" } },
+        { "&Edit",
+          { "&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "-", "Copy &Matrix\tCtrl+Shift+C",
+            "Paste M&atrix\tCtrl+Shift+V" } },
         { "&View", { "&Toolbar", "&Status Bar" } },
         { "&Matrix",
           { "&Set Undefined\tCTRL+SHIFT+U", "-", "&Clone...\tCTRL+L", "-", "&Update\tCTRL+U", "&Restore\tCTRL+R", "-",
@@ -276,7 +279,7 @@ TEST_F(CShellTest, AcceleratorTable)
         { "F2", ID_OPERATIONS_ROWREDUCE }, { "F3", ID_OPERATIONS_ECHELON }, { "F4", ID_OPERATIONS_CANONICAL },
         { "F6", ID_NEXT_PANE }, { "Shift+F6", ID_PREV_PANE }, { "Ctrl+Ins", ID_EDIT_COPY },
         { "Shift+Ins", ID_EDIT_PASTE }, { "Ctrl+X", ID_EDIT_CUT }, { "Ctrl+Y", ID_OPERATIONS_FILLIDENTITY },
-        { "Ctrl+Z", ID_EDIT_UNDO },
+        { "Ctrl+Z", ID_EDIT_UNDO }, { "Ctrl+Shift+C", ID_EDIT_COPYMATRIX }, { "Ctrl+Shift+V", ID_EDIT_PASTEMATRIX },
     };
     int nBound = 0;
     for (const auto& key : keys) {
@@ -480,7 +483,7 @@ QByteArray TruncatedWorkbook()
 
 INSTANTIATE_TEST_SUITE_P(Files, CRefusedFileTest,
     ::testing::Values(
-        SRefusedCase{ "Foreign", QByteArray("%%MatrixMarket matrix coordinate real general\n2 2 1\n1 1 5\n"),
+        SRefusedCase{ "Foreign", QByteArray("x,y\n1,2\n"),
                       { "beep", "Error:  The file you have selected to open was not created with Tessarin." } },
         SRefusedCase{ "Truncated", TruncatedWorkbook(), { "Unexpected file format." } },
         SRefusedCase{ "Empty", QByteArray(), { "Unexpected file format." } }),

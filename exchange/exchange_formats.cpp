@@ -1,0 +1,171 @@
+#include "exchange/exchange_formats.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "exchange/exchange_internal.h"
+
+namespace exchange {
+
+std::string Lower(std::string_view sv)
+{
+    std::string str(sv);
+    for (char& ch : str)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch - 'A' + 'a');
+    return str;
+}
+
+std::string_view Trim(std::string_view sv)
+{
+    while (!sv.empty() && IsBlank(sv.front()))
+        sv.remove_prefix(1);
+    while (!sv.empty() && IsBlank(sv.back()))
+        sv.remove_suffix(1);
+    return sv;
+}
+
+std::string Quote(std::string_view sv)
+{
+    constexpr std::size_t kShown = 40;
+    std::string str = "'";
+    str.append(sv.substr(0, kShown));
+    if (sv.size() > kShown)
+        str += "...";
+    return str + "'";
+}
+
+std::vector<CLine> SplitLines(std::string_view text)
+{
+    std::vector<CLine> vecLines;
+    int nNumber = 0;
+    while (!text.empty()) {
+        ++nNumber;
+        const std::size_t n = text.find('\n');
+        std::string_view sv = text.substr(0, n);
+        text.remove_prefix(n == std::string_view::npos ? text.size() : n + 1);
+        if (!sv.empty() && sv.back() == '\r')
+            sv.remove_suffix(1);
+        if (!Trim(sv).empty())
+            vecLines.push_back({ nNumber, sv });
+    }
+    return vecLines;
+}
+
+std::vector<std::string_view> SplitTokens(std::string_view sv)
+{
+    std::vector<std::string_view> vec;
+    while (true) {
+        while (!sv.empty() && IsBlank(sv.front()))
+            sv.remove_prefix(1);
+        if (sv.empty())
+            return vec;
+        std::size_t n = 0;
+        while (n < sv.size() && !IsBlank(sv[n]))
+            ++n;
+        vec.push_back(sv.substr(0, n));
+        sv.remove_prefix(n);
+    }
+}
+
+void CheckSize(std::size_t nRows, std::size_t nCols, const std::string& strWhat)
+{
+    if (nRows > CMatrix::kMaxSize || nCols > CMatrix::kMaxSize)
+        throw CExchangeError(strWhat + " holds a " + std::to_string(nRows) + " x " + std::to_string(nCols) +
+                             " matrix; a slot holds at most 8 x 8");
+}
+
+std::string Where(const std::string& strWhat, int nLine, int nField)
+{
+    std::string str = strWhat + " line " + std::to_string(nLine);
+    if (nField > 0)
+        str += " field " + std::to_string(nField);
+    return str;
+}
+
+} // namespace exchange
+
+using namespace exchange;
+
+std::string ElementText(const CElement& e)
+{
+    char sz[CElement::kMaxText];
+    e.Format(sz, sizeof sz);
+    return sz;
+}
+
+std::string FullElementText(const CElement& e)
+{
+    if (e.m_kind == kindFraction)
+        return ElementText(e);
+    if (e.m_kind != kindFloat)
+        return "0"; // a blank, which only a damaged workbook brings in, reads as 0 in the grid
+    std::string str = ShortestText(e.m_re);
+    // A zero imaginary part is left out unless its sign would be lost.
+    if (!(e.m_im == 0.0) || std::signbit(e.m_im)) {
+        const std::string strIm = ShortestText(e.m_im);
+        str += (strIm[0] == '-' ? "" : "+") + strIm + "i";
+    }
+    return str;
+}
+
+bool LookUpExchangeFormat(const std::string& strName, EExchangeFormat* pFormat)
+{
+    static const struct
+    {
+        const char* pszName;
+        EExchangeFormat format;
+    } s_formats[] = {
+        { "csv", EExchangeFormat::Csv },
+        { "tsv", EExchangeFormat::Tsv },
+        { "latex", EExchangeFormat::Latex },
+        { "latex-doc", EExchangeFormat::LatexDocument },
+        { "mm", EExchangeFormat::MatrixMarket },
+    };
+    for (const auto& f : s_formats)
+        if (strName == f.pszName) {
+            *pFormat = f.format;
+            return true;
+        }
+    return false;
+}
+
+std::string WriteExchange(const CMatrix& m, EExchangeFormat format, EPrecision precision)
+{
+    switch (format) {
+    case EExchangeFormat::Csv:
+        return WriteDelimited(m, ',', precision);
+    case EExchangeFormat::Tsv:
+        return WriteDelimited(m, '\t', precision);
+    case EExchangeFormat::Latex:
+        return WriteLatex(m, false, precision);
+    case EExchangeFormat::LatexDocument:
+        return WriteLatex(m, true, precision);
+    case EExchangeFormat::MatrixMarket:
+        break;
+    }
+    return WriteMatrixMarket(m);
+}
+
+CExchangeRead ReadExchange(std::string_view text, const std::string& strWhat)
+{
+    static const unsigned char s_workbook[] = { 0x66, 0x03, 0x05, 0xD0 };
+    if (text.size() >= sizeof s_workbook && std::memcmp(text.data(), s_workbook, sizeof s_workbook) == 0)
+        throw CExchangeError(strWhat + " is a Tessarin workbook, not a CSV, TSV or Matrix Market file; "
+                             "use it with -w");
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") // the byte-order mark spreadsheets write
+        text.remove_prefix(3);
+    for (char ch : text)
+        if (static_cast<unsigned char>(ch) < 0x20 && ch != '\t' && ch != '\n' && ch != '\r')
+            throw CExchangeError(strWhat + " is not a text file (CSV, TSV or Matrix Market)");
+    const std::string_view first = Trim(text.substr(0, text.find('\n')));
+    if (Lower(first.substr(0, 14)) == "%%matrixmarket") {
+        CExchangeRead read;
+        read.m_matrix = ReadMatrixMarket(text, strWhat);
+        return read;
+    }
+    if (!first.empty() && first.front() == '%')
+        throw CExchangeError(strWhat + " begins with '%' but not with a %%MatrixMarket line", 1, 0,
+                             std::string(first));
+    return ReadDelimited(text, strWhat);
+}

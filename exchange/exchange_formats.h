@@ -1,0 +1,62 @@
+// Exchange formats: how a matrix travels to and from the tools people already use.
+//
+// CSV and TSV (what spreadsheets and NumPy write), Matrix Market (Octave, SciPy,
+// Julia) and LaTeX. Written texts read back to the same element, bit for bit:
+// fractions as p/q, floats in the shortest text that gives the same double. Read
+// texts must be complete numbers; anything else refuses the whole file with a
+// CExchangeError naming the line, the field and the text, so nothing is guessed.
+//
+// Used by tessarin-cli (export, import, its printed results) and by the window
+// program (File > Import/Export, Copy Matrix). No Qt.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "matrix/matrix.h"
+
+enum class EExchangeFormat { Csv, Tsv, Latex, LatexDocument, MatrixMarket };
+
+// Grid: floats as a grid cell shows them (six decimals). Full: the shortest text
+// that reads back to the same double (in LaTeX: every significant digit).
+enum class EPrecision { Grid, Full };
+
+// A file that cannot be read as a matrix. what() is the whole message, place and
+// file name included; the parts are kept for a caller that shows them its own way.
+class CExchangeError : public std::runtime_error
+{
+public:
+    explicit CExchangeError(const std::string& strMessage, int nLine = 0, int nField = 0,
+                            std::string strText = std::string())
+        : std::runtime_error(strMessage), m_nLine(nLine), m_nField(nField), m_strText(std::move(strText))
+    {
+    }
+
+    int m_nLine;           // 1-based line of the file; 0 when the fault is not on one line
+    int m_nField;          // 1-based field of that line; 0 when not about one field
+    std::string m_strText; // the text refused; empty when none
+};
+
+struct CExchangeRead
+{
+    CMatrix m_matrix;                  // empty description, blank entries outside the used region
+    std::vector<std::string> m_vecNotes; // what was skipped (a header row), for the user to see
+};
+
+// The element's text exactly as a grid cell shows it.
+std::string ElementText(const CElement& e);
+// The text that reads back to the same element: p/q, or the shortest float texts.
+std::string FullElementText(const CElement& e);
+
+// "csv", "tsv", "latex", "latex-doc" or "mm"; false for any other name.
+bool LookUpExchangeFormat(const std::string& strName, EExchangeFormat* pFormat);
+
+// The used region of m, every line ended by '\n'. Latex is a bmatrix fragment for
+// amsmath; LatexDocument a whole document around it that keeps it on the page.
+std::string WriteExchange(const CMatrix& m, EExchangeFormat format, EPrecision precision = EPrecision::Full);
+
+// The matrix held by the bytes of a CSV, TSV or Matrix Market file, told apart by
+// their content. strWhat names the file in messages. Throws CExchangeError.
+CExchangeRead ReadExchange(std::string_view bytes, const std::string& strWhat);

@@ -1,0 +1,159 @@
+// The numbers of exchange files, read strictly and written in full.
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "exchange/exchange_internal.h"
+
+namespace exchange {
+
+namespace {
+
+bool IsExponentLetter(char ch)
+{
+    return ch == 'e' || ch == 'E' || ch == 'd' || ch == 'D';
+}
+
+// Digits, with at most 18 significant ones: the element parser's integer reader
+// saturates beyond 64 bits, and a p/q text would then change its value.
+bool IsIntegerText(std::string_view sv, bool bSigned)
+{
+    if (bSigned && !sv.empty() && (sv.front() == '+' || sv.front() == '-'))
+        sv.remove_prefix(1);
+    if (sv.empty())
+        return false;
+    for (char ch : sv)
+        if (!IsDigit(ch))
+            return false;
+    while (sv.size() > 1 && sv.front() == '0')
+        sv.remove_prefix(1);
+    return sv.size() <= 18;
+}
+
+bool IsZeroText(std::string_view sv)
+{
+    for (char ch : sv)
+        if (ch != '0' && ch != '+' && ch != '-')
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool ReadReal(std::string_view sv, char chPoint, CReal* pReal)
+{
+    bool bNegative = false;
+    std::string_view body = sv;
+    if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
+        bNegative = body.front() == '-';
+        body.remove_prefix(1);
+    }
+    const std::string strLower = Lower(body);
+    if (strLower == "inf" || strLower == "infinity" || strLower == "nan") {
+        const double v = strLower == "nan" ? std::numeric_limits<double>::quiet_NaN()
+                                           : std::numeric_limits<double>::infinity();
+        pReal->m_v = bNegative ? -v : v;
+        pReal->m_bInteger = false;
+        pReal->m_strText = std::string(bNegative ? "-" : "") + strLower;
+        return true;
+    }
+    std::string str = bNegative ? "-" : "";
+    std::size_t k = 0;
+    int nDigits = 0;
+    for (; k < body.size() && IsDigit(body[k]); ++k, ++nDigits)
+        str += body[k];
+    bool bInteger = true;
+    if (k < body.size() && body[k] == chPoint) {
+        bInteger = false;
+        str += '.';
+        for (++k; k < body.size() && IsDigit(body[k]); ++k, ++nDigits)
+            str += body[k];
+    }
+    if (nDigits == 0)
+        return false;
+    if (k < body.size() && IsExponentLetter(body[k])) {
+        bInteger = false;
+        str += 'e';
+        ++k;
+        if (k < body.size() && (body[k] == '+' || body[k] == '-'))
+            str += body[k++];
+        if (k == body.size() || !IsDigit(body[k]))
+            return false;
+        while (k < body.size() && IsDigit(body[k]))
+            str += body[k++];
+    }
+    if (k != body.size())
+        return false;
+    pReal->m_bInteger = bInteger;
+    pReal->m_strText = str;
+    // The element parser's floating reader rounds correctly from any number of
+    // digits; its comma rule reads the text before the comma as a float.
+    CElement e;
+    e.Parse((str + ",").c_str());
+    pReal->m_v = e.m_re;
+    return true;
+}
+
+const char* ReadNumberText(std::string_view sv, char chPoint, CElement* pe)
+{
+    sv = Trim(sv);
+    if (sv.size() >= 2 && sv.front() == '(' && sv.back() == ')')
+        sv = sv.substr(1, sv.size() - 2); // Python's (1+2j)
+    if (sv.empty())
+        return "is empty";
+    if (sv.back() == 'i' || sv.back() == 'j') {
+        const std::string_view body = sv.substr(0, sv.size() - 1);
+        // The sign between the parts: not the first character, not an exponent's.
+        std::size_t nSplit = std::string_view::npos;
+        for (std::size_t k = 1; k < body.size(); ++k)
+            if ((body[k] == '+' || body[k] == '-') && !IsExponentLetter(body[k - 1]) && body[k - 1] != '+' &&
+                body[k - 1] != '-') {
+                nSplit = k;
+                break;
+            }
+        CReal re, im;
+        std::string_view svIm = nSplit == std::string_view::npos ? body : body.substr(nSplit);
+        if (svIm.size() > 1 && svIm[0] == '+' && svIm[1] == '-')
+            svIm.remove_prefix(1); // NumPy writes 1+-2j
+        if (nSplit != std::string_view::npos && !ReadReal(body.substr(0, nSplit), chPoint, &re))
+            return "is not a number";
+        if (!ReadReal(svIm, chPoint, &im))
+            return "is not a number";
+        pe->SetComplex(re.m_v, im.m_v);
+        return nullptr;
+    }
+    const std::size_t nSlash = sv.find('/');
+    if (nSlash != std::string_view::npos) {
+        const std::string_view num = sv.substr(0, nSlash), den = sv.substr(nSlash + 1);
+        if (!IsIntegerText(num, true) || !IsIntegerText(den, true))
+            return "is not a number";
+        if (IsZeroText(den))
+            return "has a zero denominator";
+        pe->Parse(std::string(sv).c_str());
+        return nullptr;
+    }
+    CReal re;
+    if (!ReadReal(sv, chPoint, &re))
+        return "is not a number";
+    if (re.m_bInteger)
+        pe->Parse(re.m_strText.c_str()); // beyond 32 bits the parser makes a float
+    else
+        pe->SetComplex(re.m_v, 0.0);
+    return nullptr;
+}
+
+std::string ShortestText(double v)
+{
+    if (std::isnan(v))
+        return std::signbit(v) ? "-nan" : "nan";
+    if (std::isinf(v))
+        return v < 0 ? "-inf" : "inf";
+    char sz[64];
+    const auto res = std::to_chars(sz, sz + sizeof sz, v);
+    std::string str(sz, res.ptr);
+    if (str.find_first_of(".e") == std::string::npos)
+        str += ".0";
+    return str;
+}
+
+} // namespace exchange

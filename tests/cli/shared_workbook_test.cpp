@@ -1,0 +1,198 @@
+// Workbooks that several runs share: concurrent writers, saves killed midway,
+// links, pipes and devices given as files, and a result that cannot be printed.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "cli_runner.h"
+#include "matrix/document.h"
+#include "matrix/workbook_file.h"
+
+extern char** environ;
+
+namespace {
+
+// Starts tessarin-cli without waiting for it; standard output goes to strStdout.
+pid_t Spawn(const std::vector<std::string>& vecArgs, const std::string& strStdout = "/dev/null",
+            const std::string& strStderr = "/dev/null")
+{
+    const char* pszProgram = std::getenv("TESSARIN_CLI");
+    std::string strProgram = pszProgram && *pszProgram ? pszProgram : TESSARIN_CLI_PATH;
+    std::vector<std::string> vecCopy = vecArgs;
+    std::vector<char*> vecArgv = { strProgram.data() };
+    for (std::string& str : vecCopy)
+        vecArgv.push_back(str.data());
+    vecArgv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, strStdout.c_str(), O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, strStderr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, strProgram.c_str(), &actions, nullptr, vecArgv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// The exit status, or -1 when the run had to be killed after the time allowed.
+int WaitWithin(pid_t pid, std::chrono::seconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int nStatus = 0;
+    while (::waitpid(pid, &nStatus, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &nStatus, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : 128 + WTERMSIG(nStatus);
+}
+
+class SharedWorkbook : public CCliTest
+{
+protected:
+    std::string Book() const { return Path("book.mtx"); }
+
+    // The folder's entries other than the workbook.
+    std::vector<std::string> Others() const
+    {
+        std::vector<std::string> vec;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir))
+            if (entry.path().filename() != "book.mtx")
+                vec.push_back(entry.path().filename().string());
+        return vec;
+    }
+};
+
+TEST_F(SharedWorkbook, ConcurrentWritersLoseNoUpdate)
+{
+    // Each run reads A, adds one and saves: a lost update shows as a smaller sum.
+    constexpr int kWriters = 4, kUpdates = 25;
+    ASSERT_EQ(RunCli({ "-w", Book(), "set", "A", "0" }).m_nExit, 0);
+    std::vector<pid_t> vecWriters;
+    for (int n = 0; n < kWriters; ++n) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int nFailed = 0;
+            for (int k = 0; k < kUpdates; ++k)
+                nFailed += WaitWithin(Spawn({ "-w", Book(), "add", "A", "1", "--into", "A" }),
+                                      std::chrono::seconds(60)) != 0;
+            // Readers meanwhile always find a whole workbook.
+            nFailed += RunCli({ "-w", Book(), "list" }).m_nExit != 0;
+            ::_exit(nFailed > 0 ? 1 : 0);
+        }
+        vecWriters.push_back(pid);
+    }
+    for (pid_t pid : vecWriters) {
+        int nStatus = 0;
+        ::waitpid(pid, &nStatus, 0);
+        EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0);
+    }
+    EXPECT_CLI_OK(RunCli({ "-w", Book(), "show", "A" }), std::to_string(kWriters * kUpdates) + "\n");
+    EXPECT_TRUE(Others().empty());
+}
+
+TEST_F(SharedWorkbook, ASaveKilledAnywhereLeavesTheOldOrTheNewBookAndNoDebris)
+{
+    // A long description makes the save long enough to be caught in the middle.
+    const std::string strDesc(60000, 'd');
+    ASSERT_EQ(RunCli({ "-w", Book(), "set", "A", "0", "--desc", strDesc }).m_nExit, 0);
+    std::mt19937 rng(7);
+    int nHeld = 0, nLeft = 0;
+    for (int k = 1; k <= 40; ++k) {
+        const pid_t pid = Spawn({ "-w", Book(), "set", "A", std::to_string(k), "--desc", strDesc });
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 6000));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+
+        CTessarinDoc doc;
+        ASSERT_EQ(LoadWorkbookFile(doc, Book()), ELoadResult::Ok) << "after kill " << k;
+        const CMatrix& a = doc.m_matrix[0];
+        ASSERT_EQ(a.m_nRows, 1);
+        ASSERT_EQ(a.m_strDescription, strDesc);
+        ASSERT_EQ(a.m_elem[0][0].m_kind, kindFraction);
+        // The old value is the one the last save that got through wrote.
+        ASSERT_TRUE(a.m_elem[0][0].m_num == k || a.m_elem[0][0].m_num == nHeld)
+            << a.m_elem[0][0].m_num << " after kill " << k;
+        nHeld = a.m_elem[0][0].m_num;
+        const std::vector<std::string> vecOthers = Others();
+        ASSERT_LE(vecOthers.size(), 1u);
+        nLeft += vecOthers.size();
+    }
+    // Whatever a killed save left, the next save takes away.
+    EXPECT_CLI_OK(RunCli({ "-w", Book(), "set", "B", "1" }), "");
+    EXPECT_TRUE(Others().empty());
+    std::cout << "[          ] " << nLeft << " of 40 kills left a temporary file\n";
+}
+
+TEST_F(SharedWorkbook, ALinkToABookNotYetThereStaysALink)
+{
+    std::filesystem::create_directory(Path("books"));
+    std::filesystem::create_symlink("books/real.mtx", Path("link.mtx"));
+    EXPECT_CLI_OK(RunCli({ "-w", Path("link.mtx"), "set", "A", "1 2" }), "");
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("link.mtx")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(Path("books/real.mtx")));
+    EXPECT_CLI_OK(RunCli({ "-w", Path("link.mtx"), "negate", "A", "--into", "B" }), "-1\t-2\n");
+    EXPECT_CLI_OK(RunCli({ "-w", Path("books/real.mtx"), "show", "B" }), "-1\t-2\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("link.mtx")));
+}
+
+TEST_F(SharedWorkbook, PipesDevicesAndFoldersGivenToImportNeverHang)
+{
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(Path("folder"));
+    const struct
+    {
+        std::string strFile;
+        const char* pszMessagePart;
+    } cases[] = {
+        { Path("fifo"), "holds no matrix" }, // nobody writes it: it ends at once
+        { "/dev/null", "device" },
+        { "/dev/zero", "device" },
+        { Path("folder"), "folder" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strFile);
+        const CRun run = RunCli({ "-w", Book(), "import", "A", c.strFile });
+        EXPECT_EQ(run.m_nExit, 2);
+        EXPECT_NE(run.m_strErr.find(c.pszMessagePart), std::string::npos) << run.m_strErr;
+        EXPECT_FALSE(std::filesystem::exists(Book()));
+    }
+    // A pipe with a writer is read like standard input.
+    const pid_t pid = Spawn({ "-w", Book(), "import", "A", Path("fifo") });
+    {
+        std::ofstream fifo(Path("fifo"));
+        fifo << "1;2,5\n";
+    }
+    EXPECT_EQ(WaitWithin(pid, std::chrono::seconds(30)), 0);
+    EXPECT_CLI_OK(RunCli({ "-w", Book(), "show", "A" }), "1\t2.5\n");
+}
+
+TEST_F(SharedWorkbook, AResultThatCannotBePrintedSaysTheBookWasSaved)
+{
+    const std::string strErr = (m_dir.parent_path() / (m_dir.filename().string() + ".err")).string();
+    const pid_t pid = Spawn({ "-w", Book(), "negate", "1 2", "--into", "A" }, "/dev/full", strErr);
+    EXPECT_EQ(WaitWithin(pid, std::chrono::seconds(30)), 2);
+    const std::string strMessage = ReadBytes(strErr);
+    std::filesystem::remove(strErr);
+    EXPECT_NE(strMessage.find("cannot write standard output; " + Book() + " was saved"), std::string::npos)
+        << strMessage;
+    EXPECT_CLI_OK(RunCli({ "-w", Book(), "show", "A" }), "-1\t-2\n");
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+// The readers on files as NumPy, SciPy and spreadsheets write them, and on the
+// texts they must refuse rather than guess.
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "exchange/exchange_formats.h"
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+CElement F(int n, int d = 1)
+{
+    CElement e;
+    e.SetFraction(n, d);
+    return e;
+}
+
+CElement C(double re, double im = 0.0)
+{
+    CElement e;
+    e.SetComplex(re, im);
+    return e;
+}
+
+using CRows = std::vector<std::vector<CElement>>;
+
+std::string FileBytes(const std::string& strName)
+{
+    std::ifstream in(std::string(TESSARIN_EXCHANGE_FILES) + "/" + strName, std::ios::binary);
+    EXPECT_TRUE(in) << strName;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+struct CReadCase
+{
+    const char* pszName;
+    std::string strBytes;
+    CRows rows;             // the matrix read, or empty when refused
+    bool bHeader = false;   // a header row is skipped with a note
+    int nLine = 0;          // where a refusal points
+    int nField = 0;
+    const char* pszText = ""; // the text a refusal names
+};
+
+void ExpectMatrix(const CMatrix& m, const CRows& rows)
+{
+    ASSERT_EQ(m.m_nRows, static_cast<int>(rows.size()));
+    ASSERT_EQ(m.m_nCols, static_cast<int>(rows[0].size()));
+    EXPECT_EQ(m.m_strDescription, "");
+    for (int i = 0; i < m.m_nRows; ++i)
+        for (int j = 0; j < m.m_nCols; ++j)
+            EXPECT_TRUE(IdenticalElements(m.m_elem[i][j], rows[i][j]))
+                << "entry " << i + 1 << "," << j + 1 << " is " << FullElementText(m.m_elem[i][j]) << ", not "
+                << FullElementText(rows[i][j]);
+}
+
+void Check(const CReadCase& c)
+{
+    SCOPED_TRACE(c.pszName);
+    if (c.rows.empty()) {
+        try {
+            const CExchangeRead read = ReadExchange(c.strBytes, "in.csv");
+            ADD_FAILURE() << "read, not refused: " << WriteExchange(read.m_matrix, EExchangeFormat::Tsv);
+        } catch (const CExchangeError& e) {
+            EXPECT_EQ(e.m_nLine, c.nLine) << e.what();
+            EXPECT_EQ(e.m_nField, c.nField) << e.what();
+            EXPECT_EQ(e.m_strText, c.pszText) << e.what();
+            const std::string strWhat = e.what();
+            EXPECT_EQ(strWhat.rfind("in.csv", 0), 0u) << strWhat;
+            EXPECT_NE(strWhat.find(c.pszText), std::string::npos) << strWhat;
+        }
+        return;
+    }
+    try {
+        const CExchangeRead read = ReadExchange(c.strBytes, "in.csv");
+        ExpectMatrix(read.m_matrix, c.rows);
+        EXPECT_EQ(read.m_vecNotes.size(), c.bHeader ? 1u : 0u);
+        if (c.bHeader && !read.m_vecNotes.empty())
+            EXPECT_NE(read.m_vecNotes[0].find("line 1 is a header"), std::string::npos) << read.m_vecNotes[0];
+    } catch (const CExchangeError& e) {
+        ADD_FAILURE() << "refused: " << e.what();
+    }
+}
+
+TEST(ExchangeRead, FilesOtherProgramsWrite)
+{
+    const CReadCase cases[] = {
+        { "numpy.savetxt, blanks, %.18e", FileBytes("numpy_default.txt"),
+          { { C(1.0), C(0.1) }, { C(-2.5), C(6.02214076e23) } } },
+        { "numpy.savetxt, commas, header", FileBytes("numpy_comma.csv"),
+          { { C(1.0 / 3.0), C(2.0) }, { C(1e-300), C(-0.0) } }, true },
+        { "numpy.savetxt of complex", FileBytes("numpy_complex.txt"),
+          { { C(1, 2), C(1, -2) }, { C(-0.0, -0.5), C(3, 0) } } },
+        { "numpy.savetxt, %r of complex", FileBytes("numpy_complex_repr.csv"),
+          { { C(1, 2), C(1, -2) }, { C(1, 1e-21), C(3, 0) } } },
+        { "scipy.io.mmwrite, symmetric array", FileBytes("scipy_symmetric.mtx"),
+          { { C(1.5), C(2.0), C(0.0) }, { C(2.0), C(-1.0), C(4.0) }, { C(0.0), C(4.0), C(0.25) } } },
+        { "scipy.io.mmwrite, skew-symmetric integer", FileBytes("scipy_skew.mtx"), { { F(0), F(2) }, { F(-2), F(0) } } },
+        { "scipy.io.mmwrite, hermitian", FileBytes("scipy_hermitian.mtx"),
+          { { C(1, 0), C(2, 3) }, { C(2, -3), C(4, 0) } } },
+        { "scipy.io.mmwrite, sparse symmetric", FileBytes("scipy_sparse_symmetric.mtx"),
+          { { C(1), F(0), C(3) }, { F(0), F(0), F(0) }, { C(3), F(0), C(7) } } },
+        { "semicolons and decimal commas", FileBytes("semicolon_decimal_comma.csv"),
+          { { C(1.5), C(-2.25) }, { F(3), C(1.5e-3) } }, true },
+        { "a quoted thousands separator", FileBytes("quoted_thousands.csv"), {}, false, 1, 1, "1,234.5" },
+    };
+    for (const CReadCase& c : cases)
+        Check(c);
+}
+
+TEST(ExchangeRead, EveryCellIsACompleteNumberOrTheFileIsRefused)
+{
+    const CReadCase cases[] = {
+        { "fractions as the grid makes them", "1/2,3\n-4,2/4\n6/-4,-2147483648\n",
+          { { F(1, 2), F(3) }, { F(-4), F(1, 2) }, { F(3, -2), C(-2147483648.0) } } },
+        { "non-finite", "1.0+infi,nan\n-inf,-Infinity\n", { { C(1, kInf), C(kNaN) }, { C(-kInf), C(-kInf) } } },
+        { "exponents in both parts", "1e-5+2.5E+3i,(1+9.999999999999999e-21j)\n-1.5d2-1e-3i,2j\n",
+          { { C(1e-5, 2.5e3), C(1, 9.999999999999999e-21) }, { C(-150.0, -1e-3), C(0, 2) } } },
+        { "older NumPy's +-", "(1+-2j)\n", { { C(1, -2) } } },
+        { "tabs", "1\t2/6\n-3.5\t4\n", { { F(1), F(1, 3) }, { C(-3.5), F(4) } } },
+        { "runs of blanks", "  1   2\n3 4  \n", { { F(1), F(2) }, { F(3), F(4) } } },
+        { "semicolons with points", "1.5;2\n", { { C(1.5), F(2) } } },
+        { "a header of empty cells", ",\n1,2\n", { { F(1), F(2) } }, true },
+        { "an empty cell", "1,,2\n", {}, false, 1, 2, "" },
+        { "a percentage", "1,50%\n", {}, false, 1, 2, "50%" },
+        { "a zero denominator", "1/0,2\n", {}, false, 1, 1, "1/0" },
+        { "an exponent without digits", "1\n1e\n", {}, false, 2, 1, "1e" },
+        { "a word after the header", "x,y\n1,abc\n", {}, false, 2, 2, "abc" },
+        { "a header that is half numbers", "x,1\n1,2\n", {}, false, 1, 1, "x" },
+        { "a point among decimal commas", "1;2.5\n3,5;4\n", {}, false, 1, 2, "2.5" },
+        { "a comma in a tab-separated file", "1\t2,5\n", {}, false, 1, 2, "2,5" },
+        { "a quoted complex pair", "\"1,2\",3\n", {}, false, 1, 1, "1,2" },
+        { "blanks inside a complex number", "1 + 2i\n", {}, false, 1, 2, "+" },
+        { "an i with no digits", "1+i\n", {}, false, 1, 1, "1+i" },
+        { "a numerator beyond 64 bits", "99999999999999999999/3\n", {}, false, 1, 1, "99999999999999999999/3" },
+        { "symmetric storage that is not square", "%%MatrixMarket matrix array real symmetric\n2 3\n", {}, false, 2 },
+        { "a skew-symmetric diagonal", "%%MatrixMarket matrix coordinate real skew-symmetric\n2 2 1\n1 1 5\n", {},
+          false, 3 },
+        { "both triangles of a symmetric matrix",
+          "%%MatrixMarket matrix coordinate real symmetric\n2 2 2\n2 1 5\n1 2 5\n", {}, false, 4 },
+        { "a fraction in an integer field", "%%MatrixMarket matrix array integer general\n1 1\n1.5\n", {}, false, 3,
+          1, "1.5" },
+    };
+    for (const CReadCase& c : cases)
+        Check(c);
+}
+
+} // namespace

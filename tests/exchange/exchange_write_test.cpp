@@ -1,0 +1,181 @@
+// The writers: texts that read back bit for bit, Matrix Market's fields, and
+// LaTeX that a person can read and that stays on the page.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "exchange/exchange_formats.h"
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+CElement F(int n, int d = 1)
+{
+    CElement e;
+    e.SetFraction(n, d);
+    return e;
+}
+
+CElement C(double re, double im = 0.0)
+{
+    CElement e;
+    e.SetComplex(re, im);
+    return e;
+}
+
+CMatrix Row(const std::vector<CElement>& vec)
+{
+    CMatrix m(1, static_cast<int>(vec.size()));
+    for (std::size_t j = 0; j < vec.size(); ++j)
+        m.m_elem[0][j] = vec[j];
+    return m;
+}
+
+// Any double, subnormals and both infinities included; NaN as arithmetic makes it.
+double RandomDouble(std::mt19937_64& rng)
+{
+    const std::uint64_t n = rng();
+    double v;
+    std::memcpy(&v, &n, sizeof v);
+    if (std::isnan(v))
+        return (n & 1) ? kNaN : -kNaN;
+    switch (n % 16) {
+    case 0:
+        return 0.1 * static_cast<double>(n % 1000);
+    case 1:
+        return -0.0;
+    case 2:
+        return static_cast<double>(static_cast<std::int64_t>(n >> 20)); // integral, beyond 32 bits
+    default:
+        return v;
+    }
+}
+
+CElement RandomElement(std::mt19937_64& rng)
+{
+    switch (rng() % 4) {
+    case 0:
+        return F(static_cast<int>(static_cast<std::int64_t>(rng() % 4294967295u) - 2147483647),
+                 static_cast<int>(rng() % 2147483647u) + 1);
+    case 1:
+        return C(RandomDouble(rng), (rng() & 1) ? -0.0 : 0.0);
+    default:
+        return C(RandomDouble(rng), RandomDouble(rng));
+    }
+}
+
+TEST(ExchangeWrite, CsvAndTsvReadBackBitForBit)
+{
+    std::mt19937_64 rng(12);
+    for (int nTry = 0; nTry < 400; ++nTry) {
+        CMatrix m(static_cast<int>(rng() % 8) + 1, static_cast<int>(rng() % 8) + 1);
+        for (int i = 0; i < m.m_nRows; ++i)
+            for (int j = 0; j < m.m_nCols; ++j)
+                m.m_elem[i][j] = RandomElement(rng);
+        for (EExchangeFormat format : { EExchangeFormat::Csv, EExchangeFormat::Tsv, EExchangeFormat::MatrixMarket }) {
+            const std::string strText = WriteExchange(m, format);
+            const CMatrix back = ReadExchange(strText, "export").m_matrix;
+            ASSERT_EQ(back.m_nRows, m.m_nRows);
+            ASSERT_EQ(back.m_nCols, m.m_nCols);
+            for (int i = 0; i < m.m_nRows; ++i)
+                for (int j = 0; j < m.m_nCols; ++j) {
+                    const CElement& e = m.m_elem[i][j];
+                    // Matrix Market has no fractions: p/q comes back as the double nearest it.
+                    const CElement expected = format == EExchangeFormat::MatrixMarket && e.m_kind == kindFraction &&
+                                                      e.m_den != 1
+                                                  ? C(e.FractionValue())
+                                                  : e;
+                    ASSERT_TRUE(IdenticalElements(back.m_elem[i][j], expected))
+                        << FullElementText(e) << " came back as " << FullElementText(back.m_elem[i][j]) << " in\n"
+                        << strText;
+                }
+        }
+    }
+}
+
+TEST(ExchangeWrite, TextsAreTheShortestThatReadBack)
+{
+    const CMatrix m = Row({ C(0.1), C(1.0 / 3.0), C(6.02214076e23), C(3.0), C(1, -0.0), F(1, -2), C(-kNaN, kInf),
+                            C(1, 1e-21) });
+    EXPECT_EQ(WriteExchange(m, EExchangeFormat::Csv),
+              "0.1,0.3333333333333333,6.02214076e+23,3.0,1.0-0.0i,-1/2,-nan+infi,1.0+1e-21i\n");
+    // The grid's texts, for what people read.
+    EXPECT_EQ(WriteExchange(m, EExchangeFormat::Tsv, EPrecision::Grid),
+              "0.1\t0.333333\t602214075999999987023872.0\t3.0\t1.0\t-1/2\t-nan+infi\t1.0+0.0i\n");
+}
+
+TEST(ExchangeWrite, MatrixMarketNamesTheFieldItsEntriesNeed)
+{
+    struct
+    {
+        CMatrix m;
+        const char* pszOut;
+    } cases[] = {
+        { Row({ F(1), F(-7), F(3, -1) }), "%%MatrixMarket matrix array integer general\n1 3\n1\n-7\n-3\n" },
+        { Row({ F(1), C(2.0) }), "%%MatrixMarket matrix array real general\n1 2\n1\n2.0\n" },
+        { Row({ F(1, 4), C(1, -0.0) }), "%%MatrixMarket matrix array complex general\n1 2\n0.25 0.0\n1.0 -0.0\n" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WriteExchange(c.m, EExchangeFormat::MatrixMarket), c.pszOut);
+}
+
+TEST(ExchangeWrite, LatexIsReadableAndStaysOnThePage)
+{
+    const struct
+    {
+        CElement e;
+        EPrecision precision;
+        const char* pszLatex;
+    } cases[] = {
+        { F(-1, 2), EPrecision::Grid, "-\\frac{1}{2}" },
+        { F(7), EPrecision::Grid, "7" },
+        { C(kInf), EPrecision::Grid, "\\infty" },
+        { C(-kInf, kNaN), EPrecision::Grid, "-\\infty + \\mathrm{NaN}\\,i" },
+        { C(6.02214076e23), EPrecision::Grid, "6.02214 \\times 10^{23}" },
+        { C(6.02214076e23), EPrecision::Full, "6.02214076 \\times 10^{23}" },
+        { C(1e300), EPrecision::Grid, "1 \\times 10^{300}" },
+        { C(-1.5e-7), EPrecision::Grid, "-1.5 \\times 10^{-7}" },
+        { C(1e6), EPrecision::Grid, "1 \\times 10^{6}" },
+        { C(1234.5, -2), EPrecision::Grid, "1234.5 - 2.0\\,i" },
+        { C(1.0 / 3.0), EPrecision::Grid, "0.333333" },
+        { C(1.0 / 3.0), EPrecision::Full, "0.3333333333333333" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WriteExchange(Row({ c.e }), EExchangeFormat::Latex, c.precision),
+                  std::string("\\begin{bmatrix}\n") + c.pszLatex + "\n\\end{bmatrix}\n");
+}
+
+// The widest matrix there is, through pdflatex when the machine has it.
+TEST(ExchangeWrite, LatexDocumentCompilesWithoutOverfullLines)
+{
+    if (std::system("command -v pdflatex >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdflatex is not installed";
+    CMatrix m(8, 8);
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j)
+            m.m_elem[i][j] = C(-1.23456789e-300 * (i + 1), -6.02214076e23 * (j + 1));
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tessarin-latex-test";
+    std::filesystem::create_directories(dir);
+    std::ofstream((dir / "m.tex").string()) << WriteExchange(m, EExchangeFormat::LatexDocument, EPrecision::Full);
+    const std::string strCommand = "cd '" + dir.string() +
+                                   "' && pdflatex -interaction=nonstopmode -halt-on-error m.tex >/dev/null 2>&1";
+    EXPECT_EQ(std::system(strCommand.c_str()), 0);
+    std::ifstream log((dir / "m.log").string());
+    std::ostringstream ss;
+    ss << log.rdbuf();
+    EXPECT_EQ(ss.str().find("Overfull"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(dir / "m.pdf"));
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
