@@ -109,7 +109,7 @@ public:
     // Reads a CSV, TSV or Matrix Market file into the grid; a refusal is
     // reported and leaves the grid as it was. Returns whether it was read.
     bool ImportFile(const QString& strPath);
-    // As ImportFile, then stores the grid in the selected slot as Update does.
+    // As ImportFile, then stores what was read in the selected slot, every digit kept.
     bool ImportIntoSelectedSlot(const QString& strPath);
     // Stands in for the Import and Export file dialogs: gets whether it is an
     // import, returns the path (empty: cancelled) and the chosen filter's index.
@@ -167,6 +167,8 @@ private:
     void PasteBlock(int r0, int c0, const QList<QStringList>& rows);
     // Keeps the grid as it is for one Undo; any later edit or shown matrix forgets it.
     void SaveGridForUndo();
+    // ReadGrid, but an entry whose cell still shows its text keeps every digit.
+    void ReadGridKeepingDigits();
     // Fills the grid from the top left corner with a block, which sets its size.
     void PasteMatrix(const QList<QStringList>& rows);
     QString AskExchangeFile(bool bImport, int* pnFilter);

@@ -25,6 +25,7 @@
 #include "framework/string_text.h"
 #include "framework/wait_cursor.h"
 #include "matrix/alerts.h"
+#include "matrix/document.h"
 #include "matrix/string_table.h"
 #include "ui/field_edit.h"
 
@@ -79,9 +80,25 @@ QList<QStringList> TableFromHtml(const QString& strHtml)
 
 } // namespace
 
+void CMainView::ReadGridKeepingDigits()
+{
+    // A cell shows a float to six decimals; reading it back would lose the rest.
+    // A cell that still shows its entry's text keeps the entry itself.
+    const CMatrix shown = m_work;
+    ReadGrid(m_work);
+    for (int i = 0; i < m_work.m_nRows; ++i) {
+        for (int j = 0; j < m_work.m_nCols; ++j) {
+            char szText[CElement::kMaxText];
+            shown.m_elem[i][j].Format(szText, sizeof szText);
+            if (Cell(i + 1, j + 1)->text() == QLatin1String(szText))
+                m_work.m_elem[i][j] = shown.m_elem[i][j];
+        }
+    }
+}
+
 void CMainView::OnEditCopyMatrix()
 {
-    ReadGrid(m_work);
+    ReadGridKeepingDigits();
     if (!m_work.IsDefined())
         return;
     // Plain text is what spreadsheets paste, HTML what word processors do, and
@@ -211,15 +228,20 @@ bool CMainView::ImportFile(const QString& strPath)
 
 bool CMainView::ImportIntoSelectedSlot(const QString& strPath)
 {
-    if (!ImportFile(strPath))
+    const int n = GetSelectedSlot();
+    if (n < 0 || !ImportFile(strPath))
         return false;
-    OnMatrixUpdate();
+    // Stored as read, every digit: Update would read the six decimals the cells show.
+    CMatrix& slot = GetDocument()->m_matrix[n];
+    slot = m_work;
+    RefreshListLine(n);
+    GetDocument()->SetModifiedFlag();
     return true;
 }
 
 void CMainView::OnFileExport()
 {
-    ReadGrid(m_work);
+    ReadGridKeepingDigits();
     if (!m_work.IsDefined())
         return;
     int nFilter = -1;

@@ -31,6 +31,7 @@
 #include "framework/recent_files.h"
 #include "matrix/document.h"
 #include "matrix/workbook_file.h"
+#include "tests/support/builders.h"
 #include "tests/ui/gui_fixture.h"
 #include "ui/field_edit.h"
 #include "ui/main_frame.h"
@@ -295,6 +296,83 @@ TEST_F(CShellTest, AcceleratorTable)
     for (QAction* pAction : Frame()->actions())
         nShortcuts += static_cast<int>(pAction->shortcuts().size());
     EXPECT_EQ(nShortcuts, nBound) << "a key bound that the table does not list";
+}
+
+// Another program (tessarin-cli --into, say) saved the workbook after it was
+// opened: Save asks before it writes over those changes.
+TEST_F(CShellTest, SaveAsksBeforeWritingOverAWorkbookChangedOnDisk)
+{
+    WriteWorkbook(Path("book.mtx"));
+    StartApp(Path("book.mtx"));
+    std::vector<std::string> questions;
+    bool bSaveAnyway = false;
+    m_pApp->GetDocManager().SetStaleQuestion([&](const QString& strText) {
+        questions.push_back(strText.toStdString());
+        return bSaveAnyway;
+    });
+    const std::string strPath = QFile::encodeName(Path("book.mtx")).toStdString();
+
+    // Unchanged on disk: no question.
+    ChangeWorkbook();
+    QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(questions.empty());
+
+    // Changed behind our back: cancelled, the other program's save stays.
+    CTessarinDoc other;
+    ASSERT_EQ(LoadWorkbookFile(other, strPath), ELoadResult::Ok);
+    other.m_matrix[5] = CMatrix(1, 1);
+    std::string strError;
+    ASSERT_TRUE(SaveWorkbookFile(other, strPath, &strError)) << strError;
+    ChangeWorkbook();
+    QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].rfind("book.mtx has been changed by another program", 0), 0u) << questions[0];
+    EXPECT_TRUE(Doc().IsModified());
+    CTessarinDoc reread;
+    ASSERT_EQ(LoadWorkbookFile(reread, strPath), ELoadResult::Ok);
+    EXPECT_EQ(reread.m_matrix[5].m_nRows, 1);
+
+    // Saved anyway: written, and the next Save does not ask again.
+    bSaveAnyway = true;
+    QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_FALSE(Doc().IsModified());
+    ASSERT_EQ(LoadWorkbookFile(reread, strPath), ELoadResult::Ok);
+    EXPECT_EQ(reread.m_matrix[5].m_nRows, 0);
+    ChangeWorkbook();
+    QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(questions.size(), 2u);
+}
+
+// A Matrix Market file shares the .mtx name with workbooks: Open offers to
+// import it into the selected matrix; declined, it is refused as before.
+TEST_F(CShellTest, OpeningAMatrixMarketFileOffersToImportIt)
+{
+    WriteBytes(Path("scipy.mtx"), "%%MatrixMarket matrix coordinate real general\n2 2 1\n1 1 0.123456789\n");
+    StartApp();
+    Access(View()).m_listMatrices->setCurrentRow(2);
+    for (QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        m_alerts.m_events.clear();
+        ExpectModal([answer](QDialog* pDialog) {
+            auto* pBox = qobject_cast<QMessageBox*>(pDialog);
+            ASSERT_NE(pBox, nullptr);
+            EXPECT_EQ(pBox->text(), QStringLiteral("scipy.mtx is a Matrix Market file, not a workbook.\n\n"
+                                                   "Import it into matrix C?"));
+            pBox->button(answer)->click();
+        });
+        m_pApp->GetDocManager().OpenDocumentFile(Path("scipy.mtx"));
+        if (answer == QMessageBox::No) {
+            EXPECT_EQ(m_alerts.m_events.size(), 2u) << "refused as no workbook";
+            EXPECT_FALSE(Doc().m_matrix[2].IsDefined());
+            Access(View()).m_listMatrices->setCurrentRow(2);
+            continue;
+        }
+        EXPECT_TRUE(m_alerts.m_events.empty());
+        EXPECT_EQ(Doc().m_matrix[2].m_nRows, 2);
+        EXPECT_TRUE(IdenticalElements(Doc().m_matrix[2].m_elem[0][0], Float(0.123456789))) << "every digit";
+        EXPECT_TRUE(Doc().IsModified());
+        EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Tessarin 1.0 - Untitled")) << "still the same workbook";
+    }
 }
 
 TEST_F(CShellTest, CtrlSSavesAndNeverSubtractsCtrlBSubtracts)
