@@ -77,7 +77,7 @@ int main(int argc, char** argv)
                              ->type_name("SLOT");
     CLI::Option* pDesc = app.add_option("--desc", inv.m_strDesc, "the description for set and import")
                              ->type_name("TEXT");
-    CLI::Option* pAs = app.add_option("--as", inv.m_strAs, "export format: csv, tsv, latex or mm")
+    CLI::Option* pAs = app.add_option("--as", inv.m_strAs, "export format: csv, tsv, latex, latex-doc or mm")
                            ->type_name("FORMAT");
     app.add_flag("--full", inv.m_bFull,
                  "print results in full precision (the shortest text that reads back to the same double) "
