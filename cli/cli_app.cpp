@@ -1,7 +1,6 @@
 #include "cli/cli_app.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <iostream>
 
 #include <fcntl.h>
@@ -13,6 +12,8 @@
 
 #include "cli/bad_input.h"
 #include "cli/matrix_literal.h"
+#include "cli/open_book.h"
+#include "cli/stderr_alerts.h"
 #include "exchange/exchange_formats.h"
 #include "matrix/alerts.h"
 #include "matrix/archive.h"
@@ -38,25 +39,6 @@ std::string ReadLimited(std::istream& in, const std::string& strWhat)
     }
     return str;
 }
-
-// Thrown once the message has been written: the alerts wrote the program's own text.
-struct CExit
-{
-    int m_nCode;
-};
-
-// The core's messages go to standard error; the beep rings nothing in a shell.
-class CStderrAlerts : public CAlerts
-{
-public:
-    void Beep() override {}
-    void Message(unsigned nStringId) override
-    {
-        std::cerr << "tessarin-cli: " << m_strContext << LoadString(nStringId) << '\n';
-    }
-
-    std::string m_strContext; // names the file a load message is about
-};
 
 enum class EOp {
     Show, List, Set, Undefine, Zero, Identity, Negate, Transpose, Conjugate, Float, Fraction,
@@ -214,7 +196,10 @@ std::string ListLine(int nSlot, const CMatrix& m)
 class CCall
 {
 public:
-    CCall(const CInvocation& inv, CStderrAlerts& alerts) : m_inv(inv), m_alerts(alerts) {}
+    CCall(const CInvocation& inv, const CCallSite& site, CStderrAlerts& alerts)
+        : m_inv(inv), m_site(site), m_alerts(alerts), m_book(site.m_pBook ? *site.m_pBook : m_ownBook)
+    {
+    }
 
     int Run()
     {
@@ -257,8 +242,11 @@ private:
     {
         return std::string(1, static_cast<char>('A' + nSlot));
     }
+    // The slots as this call sees them: its own copy once it will change them.
+    const CTessarinDoc& Doc() const { return m_bWritesBook ? m_doc : m_book.Doc(); }
 
     const CInvocation& m_inv;
+    const CCallSite& m_site;
     CStderrAlerts& m_alerts;
     const COperation* m_pOp = nullptr;
     EExchangeFormat m_format = EExchangeFormat::Csv;
@@ -266,8 +254,9 @@ private:
     int m_nTarget = -1; // the slot operand of set, undefine, import
     bool m_bWritesBook = false;
 
-    CWorkbookLock m_lock;
-    CTessarinDoc m_doc;
+    COpenBook m_ownBook; // a single call's workbook
+    COpenBook& m_book;   // that, or the one the session holds open
+    CTessarinDoc m_doc;  // the slots a call that saves changes, saved all or nothing
     bool m_bStdinUsed = false;
     std::vector<COperand> m_vecMatrices;
     CMatrix m_imported;
@@ -319,48 +308,24 @@ void CCall::ReadCommand()
 }
 
 // Takes the workbook's lock before reading it, exclusive when this call will save:
-// a read-modify-write that no other run can interleave with.
+// a read-modify-write that no other run can interleave with. A session's workbook
+// is open already, under its exclusive lock.
 void CCall::OpenBook()
 {
     if (!m_inv.m_bBook)
         return;
-    const std::string& strPath = m_inv.m_strBook;
-    if (strPath.empty())
-        throw CBadInput("-w needs the path of a workbook");
-    std::string strError;
-    // A reader that cannot lock still reads safely: a save never changes a file in place.
-    if (!m_lock.Acquire(strPath, m_bWritesBook, &strError) && m_bWritesBook)
-        throw CBadInput(strPath + ": " + LoadString(IDS_FAILED_TO_SAVE) + " " + strError);
-
-    std::error_code ec;
-    const auto status = std::filesystem::status(strPath, ec);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        if (!m_bWritesBook || m_pOp->op == EOp::Undefine)
-            throw CBadInput(strPath + ": no such workbook (set, import and --into create one)");
-        m_doc.OnNewDocument();
-        return;
-    }
-    if (status.type() == std::filesystem::file_type::directory)
-        throw CBadInput(strPath + " is a directory, not a workbook");
-    m_alerts.m_strContext = strPath + ": ";
-    const ELoadResult result = LoadWorkbookFile(m_doc, strPath);
-    m_alerts.m_strContext.clear();
-    switch (result) {
-    case ELoadResult::Ok:
-        return;
-    case ELoadResult::BadHeader:
-        throw CExit{ kExitBadInput };
-    case ELoadResult::Damaged:
-        throw CBadInput(strPath + ": " + LoadString(IDS_UNEXPECTED_FORMAT) +
-                        " The workbook is damaged or cut short; it is left as it is.");
-    case ELoadResult::CannotOpen:
-        break;
-    }
-    throw CBadInput(strPath + ": " + LoadString(IDS_FAILED_TO_OPEN) + " The file cannot be read.");
+    if (!m_book.IsOpen())
+        m_book.Open(m_inv.m_strBook, m_bWritesBook, m_alerts);
+    if (!m_book.Exists() && (!m_bWritesBook || m_pOp->op == EOp::Undefine))
+        throw CBadInput(m_inv.m_strBook + ": no such workbook (set, import and --into create one)");
+    if (m_bWritesBook)
+        m_doc = m_book.Doc();
 }
 
 std::string CCall::ReadStdin(const std::string& strWhat)
 {
+    if (m_site.m_pszStdin)
+        throw CBadInput(std::string("standard input ('-') is ") + m_site.m_pszStdin + " here; give the matrix or file itself");
     if (m_bStdinUsed)
         throw CBadInput("standard input ('-') can stand for one operand only");
     m_bStdinUsed = true;
@@ -374,7 +339,7 @@ COperand CCall::ResolveMatrix(const std::string& str)
         const int nSlot = SlotToWrite(str);
         if (!m_inv.m_bBook)
             throw CBadInput("slot " + Slot(nSlot) + " needs a workbook: give -w BOOK");
-        operand.m_matrix = m_doc.m_matrix[nSlot];
+        operand.m_matrix = Doc().m_matrix[nSlot];
         if (!operand.m_matrix.IsDefined())
             throw CBadInput("slot " + Slot(nSlot) + " of " + m_inv.m_strBook + " is undefined");
         operand.m_bSlot = true;
@@ -402,7 +367,7 @@ void CCall::ResolveOperands()
                 throw CBadInput(e.what());
             }
             for (const std::string& strNote : read.m_vecNotes)
-                std::cerr << "tessarin-cli: " << strNote << '\n';
+                std::cerr << m_site.m_strPrefix << strNote << '\n';
             m_imported = read.m_matrix;
         }
     }
@@ -427,7 +392,7 @@ void CCall::Apply()
         break;
     case EOp::List:
         for (int n = 0; n < 16; ++n)
-            m_strOut += ListLine(n, m_doc.m_matrix[n]) + '\n';
+            m_strOut += ListLine(n, Doc().m_matrix[n]) + '\n';
         m_bMatrixResult = false;
         break;
     case EOp::Set:
@@ -550,13 +515,11 @@ void CCall::Store()
         m_doc.m_matrix[m_nInto] = m_result;
         m_doc.SetModifiedFlag();
     }
-    if (m_bWritesBook) {
-        std::string strError;
-        if (!SaveWorkbookFile(m_doc, m_inv.m_strBook, m_lock, &strError))
-            throw CBadInput(m_inv.m_strBook + ": " + LoadString(IDS_FAILED_TO_SAVE) + " " + strError);
-    }
+    if (m_bWritesBook)
+        m_book.Save(m_doc);
     // Others may go on as soon as the workbook is saved; printing needs no lock.
-    m_lock.Release();
+    // A session's workbook stays locked for the session.
+    m_ownBook.Close();
 }
 
 void CCall::Print()
@@ -580,17 +543,55 @@ std::string DescribeOperations()
     return str;
 }
 
-int RunInvocation(const CInvocation& inv)
+std::string DescribeOperationsBriefly()
 {
-    CStderrAlerts alerts;
+    std::string str;
+    for (const COperation& op : Operations()) {
+        std::string strUsage = Usage(op);
+        strUsage.resize(std::max<std::size_t>(strUsage.size() + 2, 34), ' ');
+        str += "  " + strUsage + op.pszSummary + "\n";
+    }
+    return str;
+}
+
+std::vector<std::string> OperationNames()
+{
+    std::vector<std::string> vec;
+    for (const COperation& op : Operations())
+        vec.push_back(op.pszName);
+    return vec;
+}
+
+EOperandKind OperandKind(const std::string& strOp, std::size_t k)
+{
+    for (const COperation& op : Operations()) {
+        if (strOp != op.pszName || k >= op.vecArgs.size())
+            continue;
+        switch (op.vecArgs[k]) {
+        case EArg::Matrix:
+            return EOperandKind::Matrix;
+        case EArg::Slot:
+            return EOperandKind::Slot;
+        case EArg::Element:
+            return EOperandKind::Element;
+        case EArg::File:
+            return EOperandKind::File;
+        }
+    }
+    return EOperandKind::None;
+}
+
+int RunInvocation(const CInvocation& inv, const CCallSite& site)
+{
+    CStderrAlerts alerts(site.m_strPrefix);
     CAlerts* pOld = SetAlerts(&alerts);
     int nCode;
     try {
-        nCode = CCall(inv, alerts).Run();
+        nCode = CCall(inv, site, alerts).Run();
     } catch (const CExit& e) {
         nCode = e.m_nCode;
     } catch (const CBadInput& e) {
-        std::cerr << "tessarin-cli: " << e.what() << '\n';
+        std::cerr << site.m_strPrefix << e.what() << '\n';
         nCode = kExitBadInput;
     }
     SetAlerts(pOld);

@@ -1,11 +1,13 @@
 // tessarin-cli's operations and the running of one call.
 //
-// main.cpp turns the command line into a CInvocation (with CLI11); RunInvocation
-// looks the operation up in one table, locks and reads the workbook, resolves the
+// main.cpp turns the command line, or one line of a script (cli/session.h), into a
+// CInvocation (with CLI11); RunInvocation looks the operation up in one table, locks
+// and reads the workbook (or takes the one a session holds open), resolves the
 // operands (slot letters, literals, standard input, files), applies the same core
 // operation the window's command applies, stores and saves when asked, and prints
 // the result.
-// The table also gives --help its list of operations with their examples.
+// The table also gives --help its list of operations with their examples, and the
+// interactive mode its help and completion.
 #pragma once
 
 #include <string>
@@ -33,9 +35,29 @@ struct CInvocation
     bool m_bFull = false; // results in full precision instead of the grid's texts
 };
 
+class COpenBook;
+
+// Where a call runs. A single call opens its workbook itself; the calls of a script
+// or an interactive session share the workbook the session holds open, and their
+// messages may name the line.
+struct CCallSite
+{
+    std::string m_strPrefix = "tessarin-cli: "; // starts every message
+    COpenBook* m_pBook = nullptr;               // the session's workbook, open, or null
+    const char* m_pszStdin = nullptr;           // what standard input is taken by, if it is
+};
+
 // Every operation with its operands, what it does and one example; for --help.
 std::string DescribeOperations();
+// Every operation with its operands and what it does, one a line; for help.
+std::string DescribeOperationsBriefly();
+
+// What the interactive mode completes: the operations' names, and what the k-th
+// operand of an operation is (None past its last).
+enum class EOperandKind { Matrix, Slot, Element, File, None };
+std::vector<std::string> OperationNames();
+EOperandKind OperandKind(const std::string& strOp, std::size_t k);
 
 // Runs one call: the result on standard output, messages on standard error.
 // Returns the exit status.
-int RunInvocation(const CInvocation& inv);
+int RunInvocation(const CInvocation& inv, const CCallSite& site = CCallSite());

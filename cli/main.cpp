@@ -1,16 +1,23 @@
 // tessarin-cli: Tessarin's exact matrix arithmetic from the shell.
 //
-// The arguments are parsed with CLI11; the operations live in cli_app.cpp.
+// The arguments are parsed with CLI11, those of the command line and those of each
+// line of a script or an interactive session alike; the operations live in
+// cli_app.cpp, scripts in session.cpp, the interactive mode in interactive.cpp.
 #include <algorithm>
 #include <exception>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 
 #include "cli/cli_app.h"
+#include "cli/interactive.h"
+#include "cli/session.h"
 
 namespace {
 
@@ -45,31 +52,51 @@ class CHelpFormatter : public CLI::Formatter
 public:
     std::string make_usage(const CLI::App*, std::string) const override
     {
-        return "\nUsage: tessarin-cli [-w BOOK.mtx] [--into SLOT] OP [OPERAND ...]\n";
+        return "\nUsage: tessarin-cli [-w BOOK.mtx] [--into SLOT] OP [OPERAND ...]\n"
+               "       tessarin-cli [-w BOOK.mtx] [--keep-going] -f SCRIPT\n"
+               "       tessarin-cli -w BOOK.mtx          (interactive, at a terminal)\n";
     }
 };
 
-} // namespace
-
-int main(int argc, char** argv)
+// The options of the command line that choose many calls in one run, not one call.
+struct CRunOptions
 {
-    std::vector<std::string> vecArgs;
-    for (int i = argc - 1; i >= 1; --i) {
-        std::string str = argv[i];
-        if (LooksNegative(str) || (!str.empty() && str[0] == kMark))
-            str.insert(str.begin(), kMark);
-        vecArgs.push_back(std::move(str)); // CLI11 takes them in reverse order
-    }
+    std::string m_strScript;
+    bool m_bScript = false;
+    bool m_bKeepGoing = false;
+};
 
-    CInvocation inv;
-    CLI::App app("Tessarin's exact matrix arithmetic from the shell.\n\n"
-                 "An operand that is one letter A..P (either case) is that slot of BOOK; '-' reads a matrix\n"
-                 "from standard input; anything else is a matrix literal: rows separated by ';' or line\n"
-                 "breaks, entries by spaces or tabs, each entry a number as the grid reads it ('2/4' is 1/2,\n"
-                 "'1,2' is 1+2i, '1e3' is 1000.0; '0+3i' is imaginary). At most 8 rows and 8 columns. An operand that\n"
-                 "begins with '-' and a digit or '.' is never an option; put -- before any other\n"
-                 "operand that begins with '-'.",
-                 "tessarin-cli");
+// The parser of one call's arguments: CLI11's options, bound to an invocation.
+// One parser serves the command line and every line of a script, cleared before
+// each, as building it costs more than running a line.
+class CCallParser
+{
+public:
+    CCallParser();
+
+    CLI::App m_app;
+    CInvocation m_inv;
+    CRunOptions m_run;
+    CLI::Option* m_pBook;
+    CLI::Option* m_pInto;
+    CLI::Option* m_pDesc;
+    CLI::Option* m_pAs;
+    CLI::Option* m_pScript;
+    CLI::Option* m_pKeepGoing;
+};
+
+CCallParser::CCallParser()
+    : m_app("Tessarin's exact matrix arithmetic from the shell.\n\n"
+            "An operand that is one letter A..P (either case) is that slot of BOOK; '-' reads a matrix\n"
+            "from standard input; anything else is a matrix literal: rows separated by ';' or line\n"
+            "breaks, entries by spaces or tabs, each entry a number as the grid reads it ('2/4' is 1/2,\n"
+            "'1,2' is 1+2i, '1e3' is 1000.0; '0+3i' is imaginary). At most 8 rows and 8 columns. An operand that\n"
+            "begins with '-' and a digit or '.' is never an option; put -- before any other\n"
+            "operand that begins with '-'.",
+            "tessarin-cli")
+{
+    CLI::App& app = m_app;
+    CInvocation& inv = m_inv;
     app.formatter(std::make_shared<CHelpFormatter>());
     CLI::Option* pBook = app.add_option("-w,--workbook", inv.m_strBook, "the workbook file (.mtx)")->type_name("BOOK");
     CLI::Option* pInto = app.add_option("--into", inv.m_strInto,
@@ -85,9 +112,57 @@ int main(int argc, char** argv)
     app.add_option("OP", inv.m_strOp, "the operation (listed below)");
     app.add_option("OPERAND", inv.m_vecOperands, "its operands");
     app.set_version_flag("--version", "tessarin-cli " TESSARIN_VERSION);
-    app.footer("\n" + DescribeOperations() +
+    CRunOptions& run = m_run;
+    CLI::Option* pScript = app.add_option("-f,--file", run.m_strScript,
+                                          "run SCRIPT: one operation a line, written as its arguments are "
+                                          "written here ('-' reads standard input)")
+                               ->type_name("SCRIPT");
+    CLI::Option* pKeepGoing = app.add_flag("--keep-going", run.m_bKeepGoing,
+                                           "run every line of SCRIPT even after one fails; the exit status is "
+                                           "the first failure's");
+    // The footer is made only when --help asks for it: a script parses every line.
+    app.footer([] {
+        return "\n" + DescribeOperations() +
+               "\nWith -f, each line of SCRIPT is one operation written as its arguments are written here\n"
+               "(quoted as in a shell; # begins a comment); messages name the line. With -w BOOK and\n"
+               "no operation at a terminal, tessarin-cli reads such lines interactively (type help).\n"
                "\nExit status: 0 success; 1 fraction overflow (repeat in floating point); 2 bad usage or\n"
-               "bad input; 3 singular matrix. Messages go to standard error.\n");
+               "bad input; 3 singular matrix. Messages go to standard error.\n";
+    });
+    m_pBook = pBook;
+    m_pInto = pInto;
+    m_pDesc = pDesc;
+    m_pAs = pAs;
+    m_pScript = pScript;
+    m_pKeepGoing = pKeepGoing;
+}
+
+int RunScriptFile(std::string strBook, CRunOptions run);
+
+// One call's arguments, from the command line (pSite null) or from one line of a
+// script or session (pSite the line's site): parses them and runs the call, the
+// script or the interactive session they ask for. Returns the exit status.
+int RunArguments(const std::vector<std::string>& vecIn, const CCallSite* pSite)
+{
+    const std::string strPrefix = pSite ? pSite->m_strPrefix : CCallSite().m_strPrefix;
+    std::vector<std::string> vecArgs;
+    for (auto it = vecIn.rbegin(); it != vecIn.rend(); ++it) {
+        std::string str = *it;
+        if (LooksNegative(str) || (!str.empty() && str[0] == kMark))
+            str.insert(str.begin(), kMark);
+        vecArgs.push_back(std::move(str)); // CLI11 takes them in reverse order
+    }
+
+    // The command line's values are copied out before the first line is parsed.
+    static CCallParser s_parser;
+    CLI::App& app = s_parser.m_app;
+    CInvocation& inv = s_parser.m_inv;
+    CRunOptions& run = s_parser.m_run;
+    CLI::Option *pBook = s_parser.m_pBook, *pInto = s_parser.m_pInto, *pDesc = s_parser.m_pDesc,
+                *pAs = s_parser.m_pAs, *pScript = s_parser.m_pScript, *pKeepGoing = s_parser.m_pKeepGoing;
+    app.clear();
+    inv = CInvocation();
+    run = CRunOptions();
 
     try {
         app.parse(vecArgs);
@@ -96,7 +171,7 @@ int main(int argc, char** argv)
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::cerr << "tessarin-cli: " << UnmarkAll(e.what()) << "\n";
+        std::cerr << strPrefix << UnmarkAll(e.what()) << "\n";
         return kExitBadInput;
     }
 
@@ -108,11 +183,65 @@ int main(int argc, char** argv)
         *pstr = Unmark(*pstr);
     for (std::string& str : inv.m_vecOperands)
         str = Unmark(str);
+    run.m_bScript = pScript->count() > 0;
+    run.m_strScript = Unmark(run.m_strScript);
 
     try {
+        if (pSite) {
+            // One workbook, locked for the whole run: a line naming another could
+            // wait for a lock that a run waiting for ours holds.
+            if (pBook->count() > 0)
+                throw std::runtime_error("a line cannot name a workbook: the run's workbook is the one -w gives on the command line");
+            if (run.m_bScript || pKeepGoing->count() > 0)
+                throw std::runtime_error("-f and --keep-going go on the command line, not on a line");
+            inv.m_bBook = pSite->m_pBook != nullptr;
+            inv.m_strBook = inv.m_bBook ? pSite->m_pBook->Path() : std::string();
+            return RunInvocation(inv, *pSite);
+        }
+        if (inv.m_bBook && inv.m_strBook.empty())
+            throw std::runtime_error("-w needs the path of a workbook");
+        if (run.m_bScript || run.m_bKeepGoing) {
+            if (!run.m_bScript)
+                throw std::runtime_error("--keep-going goes with -f SCRIPT");
+            // Everything but the workbook belongs on the script's lines.
+            for (const CLI::Option* pOpt : app.get_options())
+                if (pOpt->count() > 0 && pOpt != pBook && pOpt != pScript && pOpt != pKeepGoing)
+                    throw std::runtime_error(pOpt->get_name() + " goes on the lines of the script, not with -f");
+            return RunScriptFile(inv.m_bBook ? inv.m_strBook : std::string(), run);
+        }
+        const auto onlyBook = [&] {
+            for (const CLI::Option* pOpt : app.get_options())
+                if (pOpt->count() > 0 && pOpt != pBook)
+                    return false;
+            return true;
+        };
+        if (inv.m_strOp.empty() && inv.m_bBook && onlyBook() && ::isatty(STDIN_FILENO))
+            return RunInteractive(inv.m_strBook, [](const std::vector<std::string>& vecWords, const CCallSite& site) {
+                return RunArguments(vecWords, &site);
+            });
         return RunInvocation(inv);
     } catch (const std::exception& e) {
-        std::cerr << "tessarin-cli: " << e.what() << "\n";
+        std::cerr << strPrefix << e.what() << "\n";
         return kExitBadInput;
     }
+}
+
+int RunScriptFile(std::string strBook, CRunOptions run)
+{
+    CSession session([](const std::vector<std::string>& vecWords,
+                        const CCallSite& site) { return RunArguments(vecWords, &site); },
+                     std::move(strBook));
+    if (run.m_strScript == "-")
+        return session.RunScript(std::cin, true, run.m_bKeepGoing);
+    std::ifstream in(run.m_strScript);
+    if (!in)
+        throw std::runtime_error(run.m_strScript + ": cannot open the script");
+    return session.RunScript(in, false, run.m_bKeepGoing);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunArguments(std::vector<std::string>(argv + 1, argv + argc), nullptr);
 }

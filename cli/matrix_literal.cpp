@@ -72,21 +72,22 @@ bool IsInteger(std::string_view sv)
     return sv.size() <= 18;
 }
 
-// Why the text is not an element the parser reads as it plainly reads; empty when it is.
+// Why the text is not an element the parser reads as it plainly reads; empty when it
+// is. (A script reads thousands of entries: nothing is allocated for a good one.)
 std::string Refusal(std::string_view sv)
 {
-    const std::string strForms = "is not a number (the forms are 3, -7, 2/4, 2.5, 1e-3, 1+2i and 1,2)";
+    const char* const strForms = "is not a number (the forms are 3, -7, 2/4, 2.5, 1e-3, 1+2i and 1,2)";
     if (sv.find_first_of(" \t") != std::string_view::npos) {
         std::string strJoined;
         for (char ch : sv)
             if (ch != ' ' && ch != '\t')
                 strJoined += ch;
         return Refusal(strJoined).empty() ? "holds blanks, which the grid does not read; write " + strJoined
-                                          : strForms;
+                                          : std::string(strForms);
     }
     const std::size_t nComma = sv.find(',');
     if (nComma != std::string_view::npos)
-        return IsReal(sv.substr(0, nComma)) && IsReal(sv.substr(nComma + 1)) ? std::string() : strForms;
+        return IsReal(sv.substr(0, nComma)) && IsReal(sv.substr(nComma + 1)) ? std::string() : std::string(strForms);
     const std::size_t nSlash = sv.find('/');
     if (nSlash != std::string_view::npos) {
         const std::string_view num = sv.substr(0, nSlash), den = sv.substr(nSlash + 1);
@@ -98,7 +99,7 @@ std::string Refusal(std::string_view sv)
         const std::string_view body = sv.substr(0, sv.size() - 1);
         const std::size_t nRe = ScanReal(body);
         if (nRe == body.size()) // a real and an i: the parser reads the real alone
-            return nRe == 0 ? strForms
+            return nRe == 0 ? std::string(strForms)
                             : "is read as a real number by the grid; for an imaginary number write 0" +
                                   std::string(body[0] == '-' ? "" : "+") + std::string(body) + "i";
         if (nRe == 0 || (body[nRe] != '+' && body[nRe] != '-'))
@@ -115,14 +116,16 @@ std::string Refusal(std::string_view sv)
                    std::string(re) + "," + std::string(im[0] == '+' ? im.substr(1) : im);
         return std::string();
     }
-    return IsReal(sv) ? std::string() : strForms;
+    return IsReal(sv) ? std::string() : std::string(strForms);
 }
 
-CElement Read(const std::string& strText, const std::string& strWhere)
+// where() names the entry in a message; it is called only for one.
+template <class FWhere>
+CElement Read(const std::string& strText, FWhere where)
 {
     const std::string strWhy = Refusal(strText);
     if (!strWhy.empty())
-        throw CBadInput(strWhere + "'" + strText + "' " + strWhy);
+        throw CBadInput(where() + "'" + strText + "' " + strWhy);
     CElement e;
     e.Parse(strText.c_str());
     return e;
@@ -175,8 +178,9 @@ CMatrix ParseMatrixLiteral(const std::string& strText, const std::string& strWha
     CMatrix m(static_cast<int>(vecRows.size()), static_cast<int>(vecRows.front().size()));
     for (std::size_t i = 0; i < vecRows.size(); ++i)
         for (std::size_t j = 0; j < vecRows[i].size(); ++j)
-            m.m_elem[i][j] = Read(vecRows[i][j], strWhat + ": row " + std::to_string(i + 1) + ", column " +
-                                                     std::to_string(j + 1) + ": ");
+            m.m_elem[i][j] = Read(vecRows[i][j], [&] {
+                return strWhat + ": row " + std::to_string(i + 1) + ", column " + std::to_string(j + 1) + ": ";
+            });
     return m;
 }
 
@@ -184,5 +188,5 @@ CElement ParseElementLiteral(const std::string& strText, const std::string& strW
 {
     if (strText.find('\0') != std::string::npos)
         throw CBadInput(strWhat + " is not text: it holds a NUL byte");
-    return Read(strText, strWhat + " ");
+    return Read(strText, [&] { return strWhat + " "; });
 }

@@ -57,6 +57,10 @@ _tessarin_cli()
             _filedir mtx
             return
             ;;
+        -f | --file)
+            _filedir
+            return
+            ;;
         --into)
             COMPREPLY=($(compgen -W 'A B C D E F G H I J K L M N O P' -- "$cur"))
             return
@@ -71,7 +75,7 @@ _tessarin_cli()
     esac
     $split && return
 
-    local book='' op='' w i dashdash=false
+    local book='' op='' w i dashdash=false script=false
     local -a operands=()
     for ((i = 1; i < cword; i++)); do
         w=${words[i]}
@@ -90,6 +94,15 @@ _tessarin_cli()
                     book=${w#*=}
                     continue
                     ;;
+                -f | --file)
+                    script=true
+                    ((i++))
+                    continue
+                    ;;
+                --file=*)
+                    script=true
+                    continue
+                    ;;
                 --into | --desc | --as)
                     ((i++))
                     continue
@@ -106,9 +119,16 @@ _tessarin_cli()
     done
 
     if ! $dashdash && [[ $cur == -* && $cur != -[0-9.]* ]]; then
-        COMPREPLY=($(compgen -W '-w --workbook --into --desc --as -h --help --version' -- "$cur"))
+        if $script; then
+            COMPREPLY=($(compgen -W '-w --workbook --keep-going' -- "$cur"))
+        else
+            COMPREPLY=($(compgen -W '-w --workbook --into --desc --as --full -f --file --keep-going -h --help
+                --version' -- "$cur"))
+        fi
         return
     fi
+    # A script holds the operations.
+    $script && return
     if [[ -z $op ]]; then
         COMPREPLY=($(compgen -W "$_tessarin_cli_ops" -- "$cur"))
         return

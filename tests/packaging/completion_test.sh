@@ -47,7 +47,11 @@ expect()
 ops=$(help_operations "$cli" | cut -d' ' -f1 | sort | tr '\n' ,)
 expect "${ops%,}" tessarin-cli ''
 expect "scale,set,show,sub" tessarin-cli s
-expect "--as,--desc,--help,--into,--version,--workbook" tessarin-cli --
+expect "--as,--desc,--file,--full,--help,--into,--keep-going,--version,--workbook" tessarin-cli --
+# A script holds the operations: after -f, only the options that go with it.
+expect "book.mtx,data.csv,my dir,sub" tessarin-cli -w book.mtx -f ''
+expect "" tessarin-cli -w book.mtx -f data.csv ''
+expect "--keep-going" tessarin-cli -w book.mtx -f data.csv --k
 expect "csv,latex,latex-doc,mm,tsv" tessarin-cli -w book.mtx export B --as ''
 expect "csv,latex,latex-doc,mm,tsv" tessarin-cli -w book.mtx export B --as = ''
 expect "latex,latex-doc" tessarin-cli export B --as l
