@@ -27,6 +27,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugins at run time, so dpkg-shlibdeps cannot see them;
 # libqt6gui6 only recommends them, and without them the window cannot open.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# tessarin-cli loads libedit for its interactive mode only, so dpkg-shlibdeps
+# cannot see it; without it the prompt works without line editing.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libedit2")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion")
 
 include(CPack)
