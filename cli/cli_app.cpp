@@ -325,7 +325,8 @@ void CCall::OpenBook()
 std::string CCall::ReadStdin(const std::string& strWhat)
 {
     if (m_site.m_pszStdin)
-        throw CBadInput(std::string("standard input ('-') is ") + m_site.m_pszStdin + " here; give the matrix or file itself");
+        throw CBadInput(std::string("standard input ('-') is ") + m_site.m_pszStdin +
+                        " here; give the matrix or file itself");
     if (m_bStdinUsed)
         throw CBadInput("standard input ('-') can stand for one operand only");
     m_bStdinUsed = true;

@@ -153,7 +153,9 @@ int RunArguments(const std::vector<std::string>& vecIn, const CCallSite* pSite)
         vecArgs.push_back(std::move(str)); // CLI11 takes them in reverse order
     }
 
-    // The command line's values are copied out before the first line is parsed.
+    // One parser for the process: the lines of a script are parsed with it while the
+    // command line's run goes on, so that run copies what it needs (the workbook's
+    // path, the script, --keep-going) before the first line.
     static CCallParser s_parser;
     CLI::App& app = s_parser.m_app;
     CInvocation& inv = s_parser.m_inv;
@@ -191,7 +193,8 @@ int RunArguments(const std::vector<std::string>& vecIn, const CCallSite* pSite)
             // One workbook, locked for the whole run: a line naming another could
             // wait for a lock that a run waiting for ours holds.
             if (pBook->count() > 0)
-                throw std::runtime_error("a line cannot name a workbook: the run's workbook is the one -w gives on the command line");
+                throw std::runtime_error(
+                    "a line cannot name a workbook: the run's workbook is the one -w gives on the command line");
             if (run.m_bScript || pKeepGoing->count() > 0)
                 throw std::runtime_error("-f and --keep-going go on the command line, not on a line");
             inv.m_bBook = pSite->m_pBook != nullptr;

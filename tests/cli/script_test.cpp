@@ -105,7 +105,8 @@ TEST_F(CliScript, AScriptStopsAtTheFirstFailingLineOrWithKeepGoingRunsOnAndExits
         { { "--keep-going" }, true, 3, "-2\n5\n6\n", { 2, 4, 5 } },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.vecOptions.empty() ? "" : "--keep-going ") << (c.bStdin ? "-f -" : "-f FILE"));
+        SCOPED_TRACE(testing::Message() << (c.vecOptions.empty() ? "" : "--keep-going ")
+                                        << (c.bStdin ? "-f -" : "-f FILE"));
         const CRun run = RunScript(strScript, c.vecOptions, c.bStdin);
         EXPECT_EQ(run.m_nExit, c.nExit);
         EXPECT_EQ(run.m_strOut, c.pszOut);
@@ -131,7 +132,8 @@ TEST_F(CliScript, MessagesNameTheLineWhereTheOperationBegins)
         const char* pszMessage;
     } cases[] = {
         { "det 1\n\ndet '1 x'\n", "tessarin-cli: line 3: the matrix '1 x': row 1, column 2: 'x' is not a number" },
-        { "det 1\nset A '1 2\n3 4' --bogus\n", "tessarin-cli: line 2: The following argument was not expected: --bogus" },
+        { "det 1\nset A '1 2\n3 4' --bogus\n",
+          "tessarin-cli: line 2: The following argument was not expected: --bogus" },
         { "det 1\n# two\ndet 'unended\n", "tessarin-cli: line 3: the script ends inside a quote or after a backslash" },
         { "-w other.mtx det 1\n", "tessarin-cli: line 1: a line cannot name a workbook" },
         { "det 1\n-f x\n", "tessarin-cli: line 2: -f and --keep-going go on the command line, not on a line" },
