@@ -22,6 +22,7 @@ struct CEditLib
     decltype(&el_end) m_pfnEnd = nullptr;
     decltype(&el_gets) m_pfnGets = nullptr;
     decltype(&el_set) m_pfnSet = nullptr;
+    decltype(&el_wset) m_pfnWSet = nullptr;
     decltype(&el_line) m_pfnLine = nullptr;
     decltype(&el_insertstr) m_pfnInsertStr = nullptr;
     decltype(&el_source) m_pfnSource = nullptr;
@@ -43,6 +44,7 @@ struct CEditLib
         find(m_pfnEnd, "el_end");
         find(m_pfnGets, "el_gets");
         find(m_pfnSet, "el_set");
+        find(m_pfnWSet, "el_wset");
         find(m_pfnLine, "el_line");
         find(m_pfnInsertStr, "el_insertstr");
         find(m_pfnSource, "el_source");
@@ -128,8 +130,9 @@ private:
         m_lib.m_pfnSet(pEdit, EL_SIGNAL, 1);
         m_lib.m_pfnSet(pEdit, EL_PROMPT, &CInteractive::Prompt);
         m_lib.m_pfnSet(pEdit, EL_HIST, m_lib.m_pfnHistory, pHistory);
-        m_lib.m_pfnSet(pEdit, EL_ADDFN, "tessarin-complete", "Complete an operation, option or slot",
-                       &CInteractive::Complete);
+        // Wide texts: el_set would copy them into memory that is never freed.
+        m_lib.m_pfnWSet(pEdit, EL_ADDFN, L"tessarin-complete", L"Complete an operation, option or slot",
+                        &CInteractive::Complete);
         m_lib.m_pfnSet(pEdit, EL_BIND, "^I", "tessarin-complete", nullptr);
         m_lib.m_pfnSource(pEdit, nullptr); // the person's ~/.editrc
         for (;;) {
