@@ -47,7 +47,7 @@ expect()
 ops=$(help_operations "$cli" | cut -d' ' -f1 | sort | tr '\n' ,)
 expect "${ops%,}" tessarin-cli ''
 expect "scale,set,show,sub" tessarin-cli s
-expect "--as,--desc,--help,--into,--version,--workbook" tessarin-cli --
+expect "--as,--desc,--full,--help,--into,--latex,--steps,--version,--workbook" tessarin-cli --
 expect "csv,latex,latex-doc,mm,tsv" tessarin-cli -w book.mtx export B --as ''
 expect "csv,latex,latex-doc,mm,tsv" tessarin-cli -w book.mtx export B --as = ''
 expect "latex,latex-doc" tessarin-cli export B --as l
@@ -70,7 +70,8 @@ expect "" tessarin-cli -w book.mtx scale B ''
 expect "--into" tessarin-cli -w book.mtx scale B 2 ''
 expect "--as" tessarin-cli -w book.mtx export B ''
 expect "--desc" tessarin-cli -w book.mtx import C data.csv ''
-expect "" tessarin-cli -w book.mtx det B ''
+expect "--latex,--steps" tessarin-cli -w book.mtx det B ''
+expect "--into,--latex,--steps" tessarin-cli canonical '1 2' ''
 
 # The script's operations and their operands are those --help lists.
 script_ops=$(tr -s ' \n' '\n' <<<"$_tessarin_cli_ops" | grep . | sort | tr '\n' ,)
