@@ -71,8 +71,9 @@ void Check(const CReadCase& c)
         const CExchangeRead read = ReadExchange(c.strBytes, "in.csv");
         ExpectMatrix(read.m_matrix, c.rows);
         EXPECT_EQ(read.m_vecNotes.size(), c.bHeader ? 1u : 0u);
-        if (c.bHeader && !read.m_vecNotes.empty())
+        if (c.bHeader && !read.m_vecNotes.empty()) {
             EXPECT_NE(read.m_vecNotes[0].find("line 1 is a header"), std::string::npos) << read.m_vecNotes[0];
+        }
     } catch (const CExchangeError& e) {
         ADD_FAILURE() << "refused: " << e.what();
     }
