@@ -33,6 +33,8 @@ struct CInvocation
     bool m_bAs = false;
     std::string m_strAs;
     bool m_bFull = false; // results in full precision instead of the grid's texts
+    bool m_bSteps = false; // the steps before the result (cli/steps_output.h)
+    bool m_bLatex = false; // the steps as one LaTeX block
 };
 
 class COpenBook;

@@ -109,6 +109,10 @@ CCallParser::CCallParser()
     app.add_flag("--full", inv.m_bFull,
                  "print results in full precision (the shortest text that reads back to the same double) "
                  "instead of the grid's six decimals");
+    app.add_flag("--steps", inv.m_bSteps,
+                 "reduce, echelon, canonical, inverse, det: print every step, each a line '# STEP' and the "
+                 "matrix after it, before a block '# result'");
+    app.add_flag("--latex", inv.m_bLatex, "with --steps: print the steps as one LaTeX (amsmath) block");
     app.add_option("OP", inv.m_strOp, "the operation (listed below)");
     app.add_option("OPERAND", inv.m_vecOperands, "its operands");
     app.set_version_flag("--version", "tessarin-cli " TESSARIN_VERSION);

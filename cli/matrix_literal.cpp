@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/bad_input.h"
+#include "exchange/exchange_formats.h"
 
 namespace {
 
@@ -56,22 +57,6 @@ bool IsReal(std::string_view sv)
     return !sv.empty() && ScanReal(sv) == sv.size();
 }
 
-// Digits with at most 18 significant ones: beyond 64 bits the parser's integer
-// reader saturates and would change the value of p/q.
-bool IsInteger(std::string_view sv)
-{
-    if (!sv.empty() && (sv.front() == '+' || sv.front() == '-'))
-        sv.remove_prefix(1);
-    if (sv.empty())
-        return false;
-    for (char ch : sv)
-        if (!IsDigit(ch))
-            return false;
-    while (sv.size() > 1 && sv.front() == '0')
-        sv.remove_prefix(1);
-    return sv.size() <= 18;
-}
-
 // Why the text is not an element the parser reads as it plainly reads; empty when it
 // is. (A script reads thousands of entries: nothing is allocated for a good one.)
 std::string Refusal(std::string_view sv)
@@ -91,7 +76,7 @@ std::string Refusal(std::string_view sv)
     const std::size_t nSlash = sv.find('/');
     if (nSlash != std::string_view::npos) {
         const std::string_view num = sv.substr(0, nSlash), den = sv.substr(nSlash + 1);
-        if (!IsInteger(num) || !IsInteger(den))
+        if (!IsExactIntegerText(num) || !IsExactIntegerText(den))
             return strForms;
         return den.find_first_of("123456789") == std::string_view::npos ? "has a zero denominator" : std::string();
     }

@@ -50,6 +50,10 @@ std::string ElementText(const CElement& e);
 // The text that reads back to the same element: p/q, or the shortest float texts.
 std::string FullElementText(const CElement& e);
 
+// Digits with an optional sign, at most 18 significant ones: what the element
+// parser reads exactly as an integer or a p/q part (beyond, it saturates).
+bool IsExactIntegerText(std::string_view sv);
+
 // "csv", "tsv", "latex", "latex-doc" or "mm"; false for any other name.
 bool LookUpExchangeFormat(const std::string& strName, EExchangeFormat* pFormat);
 

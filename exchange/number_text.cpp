@@ -14,21 +14,6 @@ bool IsExponentLetter(char ch)
     return ch == 'e' || ch == 'E' || ch == 'd' || ch == 'D';
 }
 
-// Digits, with at most 18 significant ones: the element parser's integer reader
-// saturates beyond 64 bits, and a p/q text would then change its value.
-bool IsIntegerText(std::string_view sv, bool bSigned)
-{
-    if (bSigned && !sv.empty() && (sv.front() == '+' || sv.front() == '-'))
-        sv.remove_prefix(1);
-    if (sv.empty())
-        return false;
-    for (char ch : sv)
-        if (!IsDigit(ch))
-            return false;
-    while (sv.size() > 1 && sv.front() == '0')
-        sv.remove_prefix(1);
-    return sv.size() <= 18;
-}
 
 bool IsZeroText(std::string_view sv)
 {
@@ -125,7 +110,7 @@ const char* ReadNumberText(std::string_view sv, char chPoint, CElement* pe)
     const std::size_t nSlash = sv.find('/');
     if (nSlash != std::string_view::npos) {
         const std::string_view num = sv.substr(0, nSlash), den = sv.substr(nSlash + 1);
-        if (!IsIntegerText(num, true) || !IsIntegerText(den, true))
+        if (!IsExactIntegerText(num) || !IsExactIntegerText(den))
             return "is not a number";
         if (IsZeroText(den))
             return "has a zero denominator";
@@ -157,3 +142,19 @@ std::string ShortestText(double v)
 }
 
 } // namespace exchange
+
+// Digits, with at most 18 significant ones: the element parser's integer reader
+// saturates beyond 64 bits, and a p/q text would then change its value.
+bool IsExactIntegerText(std::string_view sv)
+{
+    if (!sv.empty() && (sv.front() == '+' || sv.front() == '-'))
+        sv.remove_prefix(1);
+    if (sv.empty())
+        return false;
+    for (char ch : sv)
+        if (!exchange::IsDigit(ch))
+            return false;
+    while (sv.size() > 1 && sv.front() == '0')
+        sv.remove_prefix(1);
+    return sv.size() <= 18;
+}

@@ -122,8 +122,8 @@ _tessarin_cli()
         if $script; then
             COMPREPLY=($(compgen -W '-w --workbook --keep-going' -- "$cur"))
         else
-            COMPREPLY=($(compgen -W '-w --workbook --into --desc --as --full -f --file --keep-going -h --help
-                --version' -- "$cur"))
+            COMPREPLY=($(compgen -W '-w --workbook --into --desc --as --full --steps --latex -f --file --keep-going
+                -h --help --version' -- "$cur"))
         fi
         return
     fi
@@ -153,7 +153,9 @@ _tessarin_cli()
             case $op in
                 export) opts='--as' ;;
                 set | import) opts='--desc' ;;
-                list | undefine | det) ;;
+                list | undefine) ;;
+                det) opts='--steps --latex' ;;
+                reduce | echelon | canonical | inverse) opts='--into --steps --latex' ;;
                 *) opts='--into' ;;
             esac
             COMPREPLY=($(compgen -W "$opts" -- "$cur"))

@@ -8,25 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "exchange/exchange_formats.h"
+#include "tests/support/builders.h"
 
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-CElement F(int n, int d = 1)
-{
-    CElement e;
-    e.SetFraction(n, d);
-    return e;
-}
-
-CElement C(double re, double im = 0.0)
-{
-    CElement e;
-    e.SetComplex(re, im);
-    return e;
-}
 
 using CRows = std::vector<std::vector<CElement>>;
 
@@ -83,8 +71,9 @@ void Check(const CReadCase& c)
         const CExchangeRead read = ReadExchange(c.strBytes, "in.csv");
         ExpectMatrix(read.m_matrix, c.rows);
         EXPECT_EQ(read.m_vecNotes.size(), c.bHeader ? 1u : 0u);
-        if (c.bHeader && !read.m_vecNotes.empty())
+        if (c.bHeader && !read.m_vecNotes.empty()) {
             EXPECT_NE(read.m_vecNotes[0].find("line 1 is a header"), std::string::npos) << read.m_vecNotes[0];
+        }
     } catch (const CExchangeError& e) {
         ADD_FAILURE() << "refused: " << e.what();
     }
@@ -94,22 +83,22 @@ TEST(ExchangeRead, FilesOtherProgramsWrite)
 {
     const CReadCase cases[] = {
         { "numpy.savetxt, blanks, %.18e", FileBytes("numpy_default.txt"),
-          { { C(1.0), C(0.1) }, { C(-2.5), C(6.02214076e23) } } },
+          { { Float(1.0), Float(0.1) }, { Float(-2.5), Float(6.02214076e23) } } },
         { "numpy.savetxt, commas, header", FileBytes("numpy_comma.csv"),
-          { { C(1.0 / 3.0), C(2.0) }, { C(1e-300), C(-0.0) } }, true },
+          { { Float(1.0 / 3.0), Float(2.0) }, { Float(1e-300), Float(-0.0) } }, true },
         { "numpy.savetxt of complex", FileBytes("numpy_complex.txt"),
-          { { C(1, 2), C(1, -2) }, { C(-0.0, -0.5), C(3, 0) } } },
+          { { Float(1, 2), Float(1, -2) }, { Float(-0.0, -0.5), Float(3, 0) } } },
         { "numpy.savetxt, %r of complex", FileBytes("numpy_complex_repr.csv"),
-          { { C(1, 2), C(1, -2) }, { C(1, 1e-21), C(3, 0) } } },
+          { { Float(1, 2), Float(1, -2) }, { Float(1, 1e-21), Float(3, 0) } } },
         { "scipy.io.mmwrite, symmetric array", FileBytes("scipy_symmetric.mtx"),
-          { { C(1.5), C(2.0), C(0.0) }, { C(2.0), C(-1.0), C(4.0) }, { C(0.0), C(4.0), C(0.25) } } },
-        { "scipy.io.mmwrite, skew-symmetric integer", FileBytes("scipy_skew.mtx"), { { F(0), F(2) }, { F(-2), F(0) } } },
+          { { Float(1.5), Float(2.0), Float(0.0) }, { Float(2.0), Float(-1.0), Float(4.0) }, { Float(0.0), Float(4.0), Float(0.25) } } },
+        { "scipy.io.mmwrite, skew-symmetric integer", FileBytes("scipy_skew.mtx"), { { Fraction(0), Fraction(2) }, { Fraction(-2), Fraction(0) } } },
         { "scipy.io.mmwrite, hermitian", FileBytes("scipy_hermitian.mtx"),
-          { { C(1, 0), C(2, 3) }, { C(2, -3), C(4, 0) } } },
+          { { Float(1, 0), Float(2, 3) }, { Float(2, -3), Float(4, 0) } } },
         { "scipy.io.mmwrite, sparse symmetric", FileBytes("scipy_sparse_symmetric.mtx"),
-          { { C(1), F(0), C(3) }, { F(0), F(0), F(0) }, { C(3), F(0), C(7) } } },
+          { { Float(1), Fraction(0), Float(3) }, { Fraction(0), Fraction(0), Fraction(0) }, { Float(3), Fraction(0), Float(7) } } },
         { "semicolons and decimal commas", FileBytes("semicolon_decimal_comma.csv"),
-          { { C(1.5), C(-2.25) }, { F(3), C(1.5e-3) } }, true },
+          { { Float(1.5), Float(-2.25) }, { Fraction(3), Float(1.5e-3) } }, true },
         { "a quoted thousands separator", FileBytes("quoted_thousands.csv"), {}, false, 1, 1, "1,234.5" },
     };
     for (const CReadCase& c : cases)
@@ -120,15 +109,15 @@ TEST(ExchangeRead, EveryCellIsACompleteNumberOrTheFileIsRefused)
 {
     const CReadCase cases[] = {
         { "fractions as the grid makes them", "1/2,3\n-4,2/4\n6/-4,-2147483648\n",
-          { { F(1, 2), F(3) }, { F(-4), F(1, 2) }, { F(3, -2), C(-2147483648.0) } } },
-        { "non-finite", "1.0+infi,nan\n-inf,-Infinity\n", { { C(1, kInf), C(kNaN) }, { C(-kInf), C(-kInf) } } },
+          { { Fraction(1, 2), Fraction(3) }, { Fraction(-4), Fraction(1, 2) }, { Fraction(3, -2), Float(-2147483648.0) } } },
+        { "non-finite", "1.0+infi,nan\n-inf,-Infinity\n", { { Float(1, kInf), Float(kNaN) }, { Float(-kInf), Float(-kInf) } } },
         { "exponents in both parts", "1e-5+2.5E+3i,(1+9.999999999999999e-21j)\n-1.5d2-1e-3i,2j\n",
-          { { C(1e-5, 2.5e3), C(1, 9.999999999999999e-21) }, { C(-150.0, -1e-3), C(0, 2) } } },
-        { "older NumPy's +-", "(1+-2j)\n", { { C(1, -2) } } },
-        { "tabs", "1\t2/6\n-3.5\t4\n", { { F(1), F(1, 3) }, { C(-3.5), F(4) } } },
-        { "runs of blanks", "  1   2\n3 4  \n", { { F(1), F(2) }, { F(3), F(4) } } },
-        { "semicolons with points", "1.5;2\n", { { C(1.5), F(2) } } },
-        { "a header of empty cells", ",\n1,2\n", { { F(1), F(2) } }, true },
+          { { Float(1e-5, 2.5e3), Float(1, 9.999999999999999e-21) }, { Float(-150.0, -1e-3), Float(0, 2) } } },
+        { "older NumPy's +-", "(1+-2j)\n", { { Float(1, -2) } } },
+        { "tabs", "1\t2/6\n-3.5\t4\n", { { Fraction(1), Fraction(1, 3) }, { Float(-3.5), Fraction(4) } } },
+        { "runs of blanks", "  1   2\n3 4  \n", { { Fraction(1), Fraction(2) }, { Fraction(3), Fraction(4) } } },
+        { "semicolons with points", "1.5;2\n", { { Float(1.5), Fraction(2) } } },
+        { "a header of empty cells", ",\n1,2\n", { { Fraction(1), Fraction(2) } }, true },
         { "an empty cell", "1,,2\n", {}, false, 1, 2, "" },
         { "a percentage", "1,50%\n", {}, false, 1, 2, "50%" },
         { "a zero denominator", "1/0,2\n", {}, false, 1, 1, "1/0" },

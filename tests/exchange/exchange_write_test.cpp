@@ -13,25 +13,13 @@
 #include <gtest/gtest.h>
 
 #include "exchange/exchange_formats.h"
+#include "tests/support/builders.h"
 
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-CElement F(int n, int d = 1)
-{
-    CElement e;
-    e.SetFraction(n, d);
-    return e;
-}
-
-CElement C(double re, double im = 0.0)
-{
-    CElement e;
-    e.SetComplex(re, im);
-    return e;
-}
 
 CMatrix Row(const std::vector<CElement>& vec)
 {
@@ -65,12 +53,12 @@ CElement RandomElement(std::mt19937_64& rng)
 {
     switch (rng() % 4) {
     case 0:
-        return F(static_cast<int>(static_cast<std::int64_t>(rng() % 4294967295u) - 2147483647),
+        return Fraction(static_cast<int>(static_cast<std::int64_t>(rng() % 4294967295u) - 2147483647),
                  static_cast<int>(rng() % 2147483647u) + 1);
     case 1:
-        return C(RandomDouble(rng), (rng() & 1) ? -0.0 : 0.0);
+        return Float(RandomDouble(rng), (rng() & 1) ? -0.0 : 0.0);
     default:
-        return C(RandomDouble(rng), RandomDouble(rng));
+        return Float(RandomDouble(rng), RandomDouble(rng));
     }
 }
 
@@ -93,7 +81,7 @@ TEST(ExchangeWrite, CsvAndTsvReadBackBitForBit)
                     // Matrix Market has no fractions: p/q comes back as the double nearest it.
                     const CElement expected = format == EExchangeFormat::MatrixMarket && e.m_kind == kindFraction &&
                                                       e.m_den != 1
-                                                  ? C(e.FractionValue())
+                                                  ? Float(e.FractionValue())
                                                   : e;
                     ASSERT_TRUE(IdenticalElements(back.m_elem[i][j], expected))
                         << FullElementText(e) << " came back as " << FullElementText(back.m_elem[i][j]) << " in\n"
@@ -105,8 +93,8 @@ TEST(ExchangeWrite, CsvAndTsvReadBackBitForBit)
 
 TEST(ExchangeWrite, TextsAreTheShortestThatReadBack)
 {
-    const CMatrix m = Row({ C(0.1), C(1.0 / 3.0), C(6.02214076e23), C(3.0), C(1, -0.0), F(1, -2), C(-kNaN, kInf),
-                            C(1, 1e-21) });
+    const CMatrix m = Row({ Float(0.1), Float(1.0 / 3.0), Float(6.02214076e23), Float(3.0), Float(1, -0.0), Fraction(1, -2), Float(-kNaN, kInf),
+                            Float(1, 1e-21) });
     EXPECT_EQ(WriteExchange(m, EExchangeFormat::Csv),
               "0.1,0.3333333333333333,6.02214076e+23,3.0,1.0-0.0i,-1/2,-nan+infi,1.0+1e-21i\n");
     // The grid's texts, for what people read.
@@ -121,9 +109,9 @@ TEST(ExchangeWrite, MatrixMarketNamesTheFieldItsEntriesNeed)
         CMatrix m;
         const char* pszOut;
     } cases[] = {
-        { Row({ F(1), F(-7), F(3, -1) }), "%%MatrixMarket matrix array integer general\n1 3\n1\n-7\n-3\n" },
-        { Row({ F(1), C(2.0) }), "%%MatrixMarket matrix array real general\n1 2\n1\n2.0\n" },
-        { Row({ F(1, 4), C(1, -0.0) }), "%%MatrixMarket matrix array complex general\n1 2\n0.25 0.0\n1.0 -0.0\n" },
+        { Row({ Fraction(1), Fraction(-7), Fraction(3, -1) }), "%%MatrixMarket matrix array integer general\n1 3\n1\n-7\n-3\n" },
+        { Row({ Fraction(1), Float(2.0) }), "%%MatrixMarket matrix array real general\n1 2\n1\n2.0\n" },
+        { Row({ Fraction(1, 4), Float(1, -0.0) }), "%%MatrixMarket matrix array complex general\n1 2\n0.25 0.0\n1.0 -0.0\n" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(WriteExchange(c.m, EExchangeFormat::MatrixMarket), c.pszOut);
@@ -137,18 +125,18 @@ TEST(ExchangeWrite, LatexIsReadableAndStaysOnThePage)
         EPrecision precision;
         const char* pszLatex;
     } cases[] = {
-        { F(-1, 2), EPrecision::Grid, "-\\frac{1}{2}" },
-        { F(7), EPrecision::Grid, "7" },
-        { C(kInf), EPrecision::Grid, "\\infty" },
-        { C(-kInf, kNaN), EPrecision::Grid, "-\\infty + \\mathrm{NaN}\\,i" },
-        { C(6.02214076e23), EPrecision::Grid, "6.02214 \\times 10^{23}" },
-        { C(6.02214076e23), EPrecision::Full, "6.02214076 \\times 10^{23}" },
-        { C(1e300), EPrecision::Grid, "1 \\times 10^{300}" },
-        { C(-1.5e-7), EPrecision::Grid, "-1.5 \\times 10^{-7}" },
-        { C(1e6), EPrecision::Grid, "1 \\times 10^{6}" },
-        { C(1234.5, -2), EPrecision::Grid, "1234.5 - 2.0\\,i" },
-        { C(1.0 / 3.0), EPrecision::Grid, "0.333333" },
-        { C(1.0 / 3.0), EPrecision::Full, "0.3333333333333333" },
+        { Fraction(-1, 2), EPrecision::Grid, "-\\frac{1}{2}" },
+        { Fraction(7), EPrecision::Grid, "7" },
+        { Float(kInf), EPrecision::Grid, "\\infty" },
+        { Float(-kInf, kNaN), EPrecision::Grid, "-\\infty + \\mathrm{NaN}\\,i" },
+        { Float(6.02214076e23), EPrecision::Grid, "6.02214 \\times 10^{23}" },
+        { Float(6.02214076e23), EPrecision::Full, "6.02214076 \\times 10^{23}" },
+        { Float(1e300), EPrecision::Grid, "1 \\times 10^{300}" },
+        { Float(-1.5e-7), EPrecision::Grid, "-1.5 \\times 10^{-7}" },
+        { Float(1e6), EPrecision::Grid, "1 \\times 10^{6}" },
+        { Float(1234.5, -2), EPrecision::Grid, "1234.5 - 2.0\\,i" },
+        { Float(1.0 / 3.0), EPrecision::Grid, "0.333333" },
+        { Float(1.0 / 3.0), EPrecision::Full, "0.3333333333333333" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(WriteExchange(Row({ c.e }), EExchangeFormat::Latex, c.precision),
@@ -163,7 +151,7 @@ TEST(ExchangeWrite, LatexDocumentCompilesWithoutOverfullLines)
     CMatrix m(8, 8);
     for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 8; ++j)
-            m.m_elem[i][j] = C(-1.23456789e-300 * (i + 1), -6.02214076e23 * (j + 1));
+            m.m_elem[i][j] = Float(-1.23456789e-300 * (i + 1), -6.02214076e23 * (j + 1));
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tessarin-latex-test";
     std::filesystem::create_directories(dir);
     std::ofstream((dir / "m.tex").string()) << WriteExchange(m, EExchangeFormat::LatexDocument, EPrecision::Full);

@@ -47,7 +47,7 @@ expect()
 ops=$(help_operations "$cli" | cut -d' ' -f1 | sort | tr '\n' ,)
 expect "${ops%,}" tessarin-cli ''
 expect "scale,set,show,sub" tessarin-cli s
-expect "--as,--desc,--file,--full,--help,--into,--keep-going,--version,--workbook" tessarin-cli --
+expect "--as,--desc,--file,--full,--help,--into,--keep-going,--latex,--steps,--version,--workbook" tessarin-cli --
 # A script holds the operations: after -f, only the options that go with it.
 expect "book.mtx,data.csv,my dir,sub" tessarin-cli -w book.mtx -f ''
 expect "" tessarin-cli -w book.mtx -f data.csv ''
@@ -74,7 +74,8 @@ expect "" tessarin-cli -w book.mtx scale B ''
 expect "--into" tessarin-cli -w book.mtx scale B 2 ''
 expect "--as" tessarin-cli -w book.mtx export B ''
 expect "--desc" tessarin-cli -w book.mtx import C data.csv ''
-expect "" tessarin-cli -w book.mtx det B ''
+expect "--latex,--steps" tessarin-cli -w book.mtx det B ''
+expect "--into,--latex,--steps" tessarin-cli canonical '1 2' ''
 
 # The script's operations and their operands are those --help lists.
 script_ops=$(tr -s ' \n' '\n' <<<"$_tessarin_cli_ops" | grep . | sort | tr '\n' ,)
