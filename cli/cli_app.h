@@ -31,6 +31,7 @@ struct CInvocation
     bool m_bAs = false;
     std::string m_strAs;
     bool m_bFull = false; // results in full precision instead of the grid's texts
+    bool m_bUnbounded = false; // exact results of any size (cli/unbounded_call.h)
 };
 
 // Every operation with its operands, what it does and one example; for --help.

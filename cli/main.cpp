@@ -82,6 +82,10 @@ int main(int argc, char** argv)
     app.add_flag("--full", inv.m_bFull,
                  "print results in full precision (the shortest text that reads back to the same double) "
                  "instead of the grid's six decimals");
+    app.add_flag("--unbounded", inv.m_bUnbounded,
+                 "exact results of any size: fractions of unbounded integers, never an overflow (reduce, "
+                 "echelon, canonical, inverse, det, add, sub, mul, scale); with --into only a result that fits "
+                 "is stored");
     app.add_option("OP", inv.m_strOp, "the operation (listed below)");
     app.add_option("OPERAND", inv.m_vecOperands, "its operands");
     app.set_version_flag("--version", "tessarin-cli " TESSARIN_VERSION);
