@@ -47,7 +47,8 @@ expect()
 ops=$(help_operations "$cli" | cut -d' ' -f1 | sort | tr '\n' ,)
 expect "${ops%,}" tessarin-cli ''
 expect "scale,set,show,sub" tessarin-cli s
-expect "--as,--desc,--help,--into,--version,--workbook" tessarin-cli --
+expect "--as,--desc,--help,--into,--unbounded,--version,--workbook" tessarin-cli --
+expect "--unbounded" tessarin-cli --u
 expect "csv,latex,latex-doc,mm,tsv" tessarin-cli -w book.mtx export B --as ''
 expect "csv,latex,latex-doc,mm,tsv" tessarin-cli -w book.mtx export B --as = ''
 expect "latex,latex-doc" tessarin-cli export B --as l
@@ -67,10 +68,12 @@ expect "A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P" tessarin-cli -w book.mtx set ''
 # Files where a file goes; nothing for an element; the options after the operands.
 expect "book.mtx,data.csv,my dir,sub" tessarin-cli -w book.mtx import C ''
 expect "" tessarin-cli -w book.mtx scale B ''
-expect "--into" tessarin-cli -w book.mtx scale B 2 ''
+expect "--into,--unbounded" tessarin-cli -w book.mtx scale B 2 ''
+expect "--into" tessarin-cli -w book.mtx transpose B ''
 expect "--as" tessarin-cli -w book.mtx export B ''
 expect "--desc" tessarin-cli -w book.mtx import C data.csv ''
-expect "" tessarin-cli -w book.mtx det B ''
+expect "--unbounded" tessarin-cli -w book.mtx det B ''
+expect "" tessarin-cli -w book.mtx list ''
 
 # The script's operations and their operands are those --help lists.
 script_ops=$(tr -s ' \n' '\n' <<<"$_tessarin_cli_ops" | grep . | sort | tr '\n' ,)
