@@ -91,11 +91,13 @@ struct CIntegerArithmetic
     void Subtract(Value& t, const Value& s) { t -= s; }
 };
 
-// Integers n/1 with |n| < 2^63 in 128-bit integers; a value that would leave them
-// marks the run failed, and the caller runs CIntegerArithmetic instead.
-struct CInt128Arithmetic
+// Integers n/1 with |n| < 2^63 in 64-bit (Int = std::int64_t) or 128-bit integers;
+// a value that would leave them marks the run failed, and the caller runs the
+// next wider arithmetic instead.
+template <class Int>
+struct CFixedArithmetic
 {
-    using Value = Int128;
+    using Value = Int;
     static bool Fits(const CBigElement& e) { return IsInteger(e) && e.m_q.get_num().fits_slong_p(); }
     Value Load(const CBigElement& e) const { return e.m_q.get_num().get_si(); }
     CBigElement Store(Value v) const
@@ -116,6 +118,9 @@ struct CInt128Arithmetic
 
     bool m_bFailed = false;
 };
+
+using CInt64Arithmetic = CFixedArithmetic<std::int64_t>;
+using CInt128Arithmetic = CFixedArithmetic<Int128>;
 
 // CExpansion of determinant.cpp: the same blocks, operations and order.
 template <class A>
@@ -227,13 +232,17 @@ bool AllFit(const CBigMatrix& m, int n)
     return true;
 }
 
-// Runs job on the expansion of the leading n x n block: in 128-bit integers while
-// they hold every value, then in GMP integers, and in the element arithmetic
-// when an entry is not an integer. job returns false when its expansion failed.
+// Runs job on the expansion of the leading n x n block: in 64-bit, then 128-bit
+// integers while they hold every value, then in GMP integers, and in the element
+// arithmetic when an entry is not an integer. job returns false when its
+// expansion failed.
 template <class Job>
 void WithExpansion(const CBigMatrix& m, int n, Job job)
 {
-    if (AllFit<CInt128Arithmetic>(m, n)) {
+    if (AllFit<CInt64Arithmetic>(m, n)) {
+        auto pE64 = std::make_unique<CExpansion<CInt64Arithmetic>>(m, n);
+        if (job(*pE64))
+            return;
         auto pE = std::make_unique<CExpansion<CInt128Arithmetic>>(m, n);
         if (job(*pE))
             return;
@@ -250,7 +259,7 @@ void WithExpansion(const CBigMatrix& m, int n, Job job)
 template <class E>
 bool Failed(const E& e)
 {
-    if constexpr (std::is_same_v<E, CExpansion<CInt128Arithmetic>>)
+    if constexpr (std::is_same_v<E, CExpansion<CInt64Arithmetic>> || std::is_same_v<E, CExpansion<CInt128Arithmetic>>)
         return e.m_arith.m_bFailed;
     else
         return false;
@@ -301,13 +310,41 @@ CBigElement PositionSign(int i, int j)
     return CBigElement::MakeFraction((i + j) % 2 == 0 ? 1L : -1L);
 }
 
-CBigMatrix AdjugateFromMinors(const CBigElement (&minor)[kMax][kMax], int n)
+// The transposed matrix of sign(i, j) * minor[i][j]. A fraction minor is only
+// negated where the sign is -1/1: the very product, without making it.
+CBigMatrix AdjugateFromMinors(CBigElement (&minor)[kMax][kMax], int n)
 {
     CBigMatrix k(n, n);
     for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
-            k.m_elem[i][j] = PositionSign(i + 1, j + 1) * minor[i][j];
-    return k.Transpose();
+        for (int j = 0; j < n; ++j) {
+            CBigElement& e = k.m_elem[j][i];
+            if (minor[i][j].m_kind == kindFraction) {
+                e = std::move(minor[i][j]);
+                if ((i + j) % 2 != 0)
+                    mpq_neg(e.m_q.get_mpq_t(), e.m_q.get_mpq_t());
+            } else {
+                e = PositionSign(i + 1, j + 1) * minor[i][j];
+            }
+        }
+    return k;
+}
+
+// adjugate * (1/d), in place: a fraction entry times the fraction 1/d is the
+// quotient by d, made in one step.
+CBigMatrix ScaleByReciprocal(CBigMatrix&& k, const CBigElement& d)
+{
+    if (d.m_kind != kindFraction)
+        return k.ScalarMultiply(d.Reciprocal());
+    const CBigElement r = d.Reciprocal();
+    for (int i = 0; i < k.m_nRows; ++i)
+        for (int j = 0; j < k.m_nCols; ++j) {
+            CBigElement& e = k.m_elem[i][j];
+            if (e.m_kind == kindFraction)
+                mpq_div(e.m_q.get_mpq_t(), e.m_q.get_mpq_t(), d.m_q.get_mpq_t());
+            else
+                e = e * r;
+        }
+    return std::move(k);
 }
 
 CBigMatrix ReportSingular(const CBigMatrix& s, bool* pbSingular)
@@ -586,7 +623,7 @@ CBigMatrix CBigMatrix::Inverse(bool* pbSingular) const
         CBigElement minor[kMax][kMax];
         if (!ExpandMinors(*this, m_nRows, minor, &d))
             return ReportSingular(*this, pbSingular);
-        return AdjugateFromMinors(minor, m_nRows).ScalarMultiply(d.Reciprocal());
+        return ScaleByReciprocal(AdjugateFromMinors(minor, m_nRows), d);
     }
 
     const CBigElement d = Determinant();

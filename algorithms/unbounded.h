@@ -9,8 +9,8 @@
 // the very double the 32-bit path gives, and where that path does not overflow
 // its fractions are the same rationals (tests/algorithms/unbounded_test.cpp holds
 // the two together). The determinant and the inverse's minors use the memoised
-// first-row expansion of determinant.cpp; a block of integers runs it in 128-bit
-// integers and, only when a value leaves them, in GMP integers.
+// first-row expansion of determinant.cpp; a block of integers runs it in 64-bit,
+// then 128-bit integers and, only when a value leaves them, in GMP integers.
 //
 // Used by tessarin-cli --unbounded and the window's Exact Result.
 #pragma once

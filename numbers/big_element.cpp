@@ -86,7 +86,8 @@ CBigElement::CBigElement(const CElement& e) : m_kind(e.m_kind)
             d = -d;
         }
         mpq_set_si(m_q.get_mpq_t(), n, static_cast<unsigned long>(d));
-        m_q.canonicalize();
+        if (d != 1)
+            m_q.canonicalize();
     } else if (e.m_kind == kindFloat) {
         m_re = e.m_re;
         m_im = e.m_im;

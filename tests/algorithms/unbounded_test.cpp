@@ -386,6 +386,23 @@ TEST(UnboundedExactTest, HugeIntegersLeave128Bits)
     }
 }
 
+// Determinants that leave 64 bits (order 3), 128 bits (order 5) and fit before.
+TEST(UnboundedExactTest, EveryWidthOfTheIntegerExpansion)
+{
+    for (int n = 2; n <= 8; ++n) {
+        CMatrix m(n, n);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                m.m_elem[i][j] = Fraction(i == j ? 2147483647 : (i + j) % 3 - 1);
+        const CBigMatrix big(m);
+        EXPECT_EQ(big.Determinant().m_q, mpq_class(BareissDeterminant(m))) << n;
+        const CBigMatrix product = big.Multiply(big.Inverse());
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                EXPECT_EQ(product.m_elem[i][j].m_q, mpq_class(i == j ? 1 : 0)) << n;
+    }
+}
+
 TEST(UnboundedExactTest, FractionsStayInLowestTerms)
 {
     Rng rng(3);
