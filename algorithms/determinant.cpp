@@ -1,4 +1,5 @@
 #include "algorithms/determinant_tables.h"
+#include "algorithms/step_record.h"
 #include "matrix/matrix.h"
 
 #include <cstdint>
@@ -244,4 +245,51 @@ CElement CMatrix::Determinant() const
     if (n == 1)
         return m_elem[0][0];
     return ExpandDeterminant(*this, n);
+}
+
+CElement CMatrix::Determinant(CStepRecord* pSteps) const
+{
+    const int n = m_nRows;
+    if (!pSteps || n < 1 || n > kMax)
+        return Determinant();
+    pSteps->Add(EStep::Start, *this);
+    if (n == 1)
+        return m_elem[0][0];
+
+    // The expansion along the first row, term by term: each minor's determinant
+    // is its own first-row expansion, which is what the whole expansion makes of it.
+    CMatrix sum(1, 1);
+    CStep expansion;
+    expansion.m_kind = EStep::Expansion;
+    if (n == 2) {
+        // (a11 a22) - (a21 a12), the order of the products as the expansion has them.
+        expansion.m_vecLeft = { m_elem[0][0], m_elem[1][0] };
+        expansion.m_vecRight = { m_elem[1][1], m_elem[0][1] };
+        sum.m_elem[0][0] = (m_elem[0][0] * m_elem[1][1]) - (m_elem[1][0] * m_elem[0][1]);
+    } else {
+        for (int j = 0; j < n; ++j) {
+            CMatrix minor(n - 1, n - 1);
+            for (int r = 1; r < n; ++r)
+                for (int c = 0, cc = 0; c < n; ++c)
+                    if (c != j)
+                        minor.m_elem[r - 1][cc++] = m_elem[r][c];
+            const CElement d = minor.Determinant();
+            CStep& step = pSteps->Add(EStep::Minor, minor);
+            step.m_nOther = j + 1;
+            step.m_value = d;
+            expansion.m_vecLeft.push_back(m_elem[0][j]);
+            expansion.m_vecRight.push_back(d);
+            const CElement t = m_elem[0][j] * d;
+            if (j == 0)
+                sum.m_elem[0][0] = t;
+            else if (j % 2 == 1)
+                sum.m_elem[0][0] = sum.m_elem[0][0] - t;
+            else
+                sum.m_elem[0][0] = sum.m_elem[0][0] + t;
+        }
+    }
+    expansion.m_value = sum.m_elem[0][0];
+    expansion.m_matrix = sum;
+    pSteps->m_vecSteps.push_back(expansion);
+    return sum.m_elem[0][0];
 }

@@ -1,4 +1,5 @@
 #include "algorithms/determinant_tables.h"
+#include "algorithms/step_record.h"
 #include "algorithms/used_region.h"
 #include "matrix/alerts.h"
 #include "matrix/matrix.h"
@@ -14,14 +15,19 @@ CElement PositionSign(int i, int j)
     return CElement::MakeFraction((i + j) % 2 == 0 ? 1 : -1);
 }
 
-// The transposed matrix of sign(i, j) * minor[i][j], n x n.
-CMatrix AdjugateFromMinors(const CElement (&minor)[kMax][kMax], int n)
+// The matrix of sign(i, j) * minor[i][j], n x n.
+CMatrix CofactorsFromMinors(const CElement (&minor)[kMax][kMax], int n)
 {
     CMatrix k(n, n);
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
             k.m_elem[i][j] = PositionSign(i + 1, j + 1) * minor[i][j];
-    return k.Transpose();
+    return k;
+}
+
+CMatrix AdjugateFromMinors(const CElement (&minor)[kMax][kMax], int n)
+{
+    return CofactorsFromMinors(minor, n).Transpose();
 }
 
 // A singular matrix is reported here and handed back unchanged, description included.
@@ -101,4 +107,47 @@ CMatrix CMatrix::Inverse(bool* pbSingular) const
         return w;
     }
     return Adjugate().ScalarMultiply(d.Reciprocal());
+}
+
+CMatrix CMatrix::Inverse(bool* pbSingular, CStepRecord* pSteps) const
+{
+    if (!pSteps)
+        return Inverse(pbSingular);
+    if (pbSingular)
+        *pbSingular = false;
+    // The plain member's operations, made one part at a time so that each part
+    // can be shown: the determinant, then the cofactors from the same minors.
+    pSteps->Add(EStep::Start, *this);
+    const CElement d = Determinant();
+    CMatrix dm(1, 1);
+    dm.m_elem[0][0] = d;
+    pSteps->Add(EStep::Determinant, dm).m_value = d;
+    if (IsZero(d)) {
+        pSteps->Add(EStep::Singular, *this);
+        return ReportSingular(*this, pbSingular);
+    }
+    if (m_nRows == 1) {
+        CMatrix w = *this;
+        w.m_elem[0][0] = m_elem[0][0].Reciprocal();
+        pSteps->Add(EStep::Reciprocal, w);
+        return w;
+    }
+    CMatrix k(m_nRows, m_nCols);
+    if (SharesExpansion(*this)) {
+        CElement minor[kMax][kMax];
+        ExpandMinors(*this, m_nRows, minor, nullptr);
+        k = CofactorsFromMinors(minor, m_nRows);
+    } else {
+        const int nRows = UsedCount(m_nRows), nCols = UsedCount(m_nCols);
+        for (int i = 1; i <= nRows; ++i)
+            for (int j = 1; j <= nCols; ++j)
+                k.m_elem[i - 1][j - 1] = Cofactor(i, j);
+    }
+    pSteps->Add(EStep::Cofactors, k);
+    const CMatrix a = k.Transpose();
+    pSteps->Add(EStep::Adjugate, a);
+    const CElement q = d.Reciprocal();
+    const CMatrix r = a.ScalarMultiply(q);
+    pSteps->Add(EStep::ScaleMatrix, r).m_value = q;
+    return r;
 }

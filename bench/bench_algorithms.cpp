@@ -1,6 +1,6 @@
 // Matrix algorithms on 8 x 8 matrices: the shared-table determinant and inverse
 // side by side with the plain cofactor expansion they must equal, and the row
-// reduction and product for scale.
+// reductions and product for scale.
 #include <cstdint>
 
 #include <benchmark/benchmark.h>
@@ -98,6 +98,30 @@ void BM_Inverse(benchmark::State& state)
     Label(state);
 }
 BENCHMARK(BM_Inverse)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_RowReduce(benchmark::State& state)
+{
+    const CMatrix& m = Operand(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        CMatrix w = m;
+        w.RowReduce();
+        benchmark::DoNotOptimize(w);
+    }
+    Label(state);
+}
+BENCHMARK(BM_RowReduce)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_RowEchelonReduce(benchmark::State& state)
+{
+    const CMatrix& m = Operand(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        CMatrix w = m;
+        w.RowEchelonReduce();
+        benchmark::DoNotOptimize(w);
+    }
+    Label(state);
+}
+BENCHMARK(BM_RowEchelonReduce)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_RowCanonicalReduce(benchmark::State& state)
 {

@@ -14,6 +14,7 @@
 #include "cli/bad_input.h"
 #include "cli/matrix_literal.h"
 #include "cli/unbounded_call.h"
+#include "cli/steps_output.h"
 #include "exchange/exchange_formats.h"
 #include "matrix/alerts.h"
 #include "matrix/archive.h"
@@ -303,6 +304,8 @@ void CCall::ReadCommand()
     m_nInto = inv.m_bInto ? SlotToWrite(inv.m_strInto) : -1;
     if (inv.m_bUnbounded && !HasUnboundedVariant(op.pszName))
         throw CBadInput("--unbounded goes with " + UnboundedOperationList() + " only");
+    if (inv.m_bUnbounded && inv.m_bSteps)
+        throw CBadInput("--steps does not go with --unbounded: the steps are those of the 32-bit arithmetic");
     if (inv.m_bDesc && op.op != EOp::Set && op.op != EOp::Import)
         throw CBadInput("--desc goes with set and import only");
     if (inv.m_bDesc && inv.m_strDesc.size() > CArchive::kMaxString)
@@ -313,6 +316,7 @@ void CCall::ReadCommand()
         throw CBadInput("--as goes with export only");
     if (inv.m_bAs && !LookUpExchangeFormat(inv.m_strAs, &m_format))
         throw CBadInput("--as: unknown format '" + inv.m_strAs + "' (csv, tsv, latex, latex-doc or mm)");
+    CheckStepsOptions(op.pszName, inv.m_bSteps, inv.m_bLatex);
     m_bWritesBook = inv.m_bInto || op.op == EOp::Set || op.op == EOp::Undefine || op.op == EOp::Import;
     if ((m_bWritesBook || op.op == EOp::List) && !inv.m_bBook)
         throw CBadInput(std::string(op.pszName) + " needs a workbook: give -w BOOK");
@@ -563,6 +567,8 @@ void CCall::Apply()
     }
     if (m_bMatrixResult)
         m_strOut = Text(m_result);
+    if (m_inv.m_bSteps)
+        m_strOut = StepsOutput(m_pOp->pszName, Working(0), m_inv.m_bFull, m_inv.m_bLatex, m_strOut);
 }
 
 void CCall::Store()

@@ -86,6 +86,10 @@ int main(int argc, char** argv)
                  "exact results of any size: fractions of unbounded integers, never an overflow (reduce, "
                  "echelon, canonical, inverse, det, add, sub, mul, scale); with --into only a result that fits "
                  "is stored");
+    app.add_flag("--steps", inv.m_bSteps,
+                 "reduce, echelon, canonical, inverse, det: print every step, each a line '# STEP' and the "
+                 "matrix after it, before a block '# result'");
+    app.add_flag("--latex", inv.m_bLatex, "with --steps: print the steps as one LaTeX (amsmath) block");
     app.add_option("OP", inv.m_strOp, "the operation (listed below)");
     app.add_option("OPERAND", inv.m_vecOperands, "its operands");
     app.set_version_flag("--version", "tessarin-cli " TESSARIN_VERSION);

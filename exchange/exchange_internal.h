@@ -55,5 +55,7 @@ CMatrix ReadMatrixMarket(std::string_view text, const std::string& strWhat);
 std::string WriteDelimited(const CMatrix& m, char chSeparator, EPrecision precision);
 std::string WriteMatrixMarket(const CMatrix& m);
 std::string WriteLatex(const CMatrix& m, bool bDocument, EPrecision precision);
+// One entry as a bmatrix cell holds it: 3, -\frac{1}{2}, 1.5 - 2.0\,i.
+std::string LatexEntry(const CElement& e, EPrecision precision);
 
 } // namespace exchange

@@ -105,3 +105,12 @@ std::string WriteLatex(const CMatrix& m, bool bDocument, EPrecision precision)
 }
 
 } // namespace exchange
+
+namespace exchange {
+
+std::string LatexEntry(const CElement& e, EPrecision precision)
+{
+    return Entry(e, precision);
+}
+
+} // namespace exchange

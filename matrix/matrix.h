@@ -7,7 +7,8 @@
 // shows what was there before. Copies take the whole record.
 //
 // The algorithm members are implemented in algorithms/ (elementwise.cpp,
-// row_reduction.cpp, determinant.cpp, inverse.cpp); the file record in
+// row_reduction.cpp, determinant.cpp, inverse.cpp, with their step records in
+// step_record.h); the file record in
 // matrix/workbook_file.cpp.
 #pragma once
 
@@ -17,6 +18,7 @@
 #include "numbers/element.h"
 
 class CArchive;
+class CStepRecord;
 
 class CMatrix
 {
@@ -63,6 +65,11 @@ public:
     void AddRowMultiple(int k, int r, CElement f);
     void EliminateFrom(int r);
     void SortRowsByLead();
+    // The same reductions with every step noted in *pSteps (algorithms/step_record.h);
+    // nullptr runs the plain member.
+    void RowReduce(CStepRecord* pSteps);
+    void RowEchelonReduce(CStepRecord* pSteps);
+    void RowCanonicalReduce(CStepRecord* pSteps);
 
     // Inverse by the adjugate; a singular matrix is reported through the alerts
     // and comes back unchanged, with *pbSingular set when asked for.
@@ -70,6 +77,9 @@ public:
     CMatrix Adjugate() const;
     CElement Cofactor(int i, int j) const;
     CElement Determinant() const;
+    // The same with the steps noted in *pSteps; nullptr runs the plain member.
+    CMatrix Inverse(bool* pbSingular, CStepRecord* pSteps) const;
+    CElement Determinant(CStepRecord* pSteps) const;
 
     void Serialize(CArchive& ar);
 

@@ -106,7 +106,7 @@ _tessarin_cli()
     done
 
     if ! $dashdash && [[ $cur == -* && $cur != -[0-9.]* ]]; then
-        COMPREPLY=($(compgen -W '-w --workbook --into --desc --as --unbounded -h --help --version' -- "$cur"))
+        COMPREPLY=($(compgen -W '-w --workbook --into --desc --as --full --steps --latex --unbounded -h --help --version' -- "$cur"))
         return
     fi
     if [[ -z $op ]]; then
@@ -134,8 +134,9 @@ _tessarin_cli()
                 export) opts='--as' ;;
                 set | import) opts='--desc' ;;
                 list | undefine) ;;
-                det) opts='--unbounded' ;;
-                reduce | echelon | canonical | inverse | add | sub | mul | scale) opts='--into --unbounded' ;;
+                det) opts='--steps --latex --unbounded' ;;
+                reduce | echelon | canonical | inverse) opts='--into --steps --latex --unbounded' ;;
+                add | sub | mul | scale) opts='--into --unbounded' ;;
                 *) opts='--into' ;;
             esac
             COMPREPLY=($(compgen -W "$opts" -- "$cur"))

@@ -165,6 +165,10 @@ const std::vector<CCommandInfo> g_commands = {
     { ID_OPERATIONS_CONJUGATE, "Conj&uate", "Compute the complex conjugate of the selected matrix",
       nullptr, "conjugate", "conjugate.html",
       Call<&CMainView::OnOperationsConjugate>, Rule<&CMainView::OnUpdateDefined> },
+    // F5 follows the three reductions' F2, F3 and F4, whose work it shows most often.
+    { ID_OPERATIONS_SHOWSTEPS, "Show &Steps...\tF5", "Show the work of a reduction, the inverse or the determinant, step by step",
+      "F5", nullptr, "show_steps.html",
+      Call<&CMainView::OnOperationsShowSteps>, Rule<&CMainView::OnUpdateDefined> },
 
     { ID_MATH_ADD, "&Add...\tCTRL+A", "Add two matrices together",
       "Ctrl+A", "add", "add.html",
@@ -224,7 +228,8 @@ const std::vector<CMenuInfo> g_menus = {
     { "&Operations",
       { ID_OPERATIONS_FILLIDENTITY, ID_OPERATIONS_FILLZERO, ID_OPERATIONS_NEGATE, ID_OPERATIONS_TRANSPOSE,
         ID_SEPARATOR, ID_OPERATIONS_ROWREDUCE, ID_OPERATIONS_ECHELON, ID_OPERATIONS_CANONICAL, ID_SEPARATOR,
-        ID_OPERATIONS_INVERSE, ID_OPERATIONS_DETERMINANT, ID_SEPARATOR, ID_OPERATIONS_CONJUGATE } },
+        ID_OPERATIONS_INVERSE, ID_OPERATIONS_DETERMINANT, ID_SEPARATOR, ID_OPERATIONS_CONJUGATE, ID_SEPARATOR,
+        ID_OPERATIONS_SHOWSTEPS } },
     { "Ma&th",
       { ID_MATH_ADD, ID_MATH_SUBTRACT, ID_MATH_MULTIPLY, ID_SEPARATOR, ID_MATH_SCALARMULTIPLY } },
     { "&Help", { ID_HELP_INDEX, ID_HELP_USING, ID_SEPARATOR, ID_APP_ABOUT } },

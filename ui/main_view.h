@@ -11,6 +11,7 @@
 //   ui/field_painting.cpp       field painting, focus edge and the Edit commands
 //   ui/main_view_commands.cpp   the Matrix, Operations and Math commands
 //   ui/main_view_exchange.cpp   Copy and Paste Matrix, File Import and Export
+//   ui/main_view_steps.cpp      Show Steps
 #pragma once
 
 #include <QColor>
@@ -131,6 +132,8 @@ public:
     void OnOperationsInverse();
     void OnOperationsDeterminant();
     void OnOperationsConjugate();
+    // Opens the steps window for the matrix the grid holds; changes nothing.
+    void OnOperationsShowSteps();
     void OnMathAdd();
     void OnMathSubtract();
     void OnMathMultiply();

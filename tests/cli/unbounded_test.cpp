@@ -77,6 +77,10 @@ TEST(CliUnboundedErrors, SingularShapesAndOperationsWithoutAVariant)
     EXPECT_EQ(shape.m_nExit, 2);
     EXPECT_EQ(shape.m_strErr, "tessarin-cli: det needs a square matrix; this one is 1 x 2\n");
 
+    const CRun steps = RunCli({ "--unbounded", "--steps", "det", "1 2; 3 4" });
+    EXPECT_EQ(steps.m_nExit, 2);
+    EXPECT_EQ(steps.m_strOut, "");
+
     const CRun noVariant = RunCli({ "--unbounded", "transpose", "1 2" });
     EXPECT_EQ(noVariant.m_nExit, 2);
     EXPECT_EQ(noVariant.m_strErr, "tessarin-cli: --unbounded goes with reduce, echelon, canonical, inverse, det, "

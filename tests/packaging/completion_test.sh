@@ -47,7 +47,7 @@ expect()
 ops=$(help_operations "$cli" | cut -d' ' -f1 | sort | tr '\n' ,)
 expect "${ops%,}" tessarin-cli ''
 expect "scale,set,show,sub" tessarin-cli s
-expect "--as,--desc,--help,--into,--unbounded,--version,--workbook" tessarin-cli --
+expect "--as,--desc,--full,--help,--into,--latex,--steps,--unbounded,--version,--workbook" tessarin-cli --
 expect "--unbounded" tessarin-cli --u
 expect "csv,latex,latex-doc,mm,tsv" tessarin-cli -w book.mtx export B --as ''
 expect "csv,latex,latex-doc,mm,tsv" tessarin-cli -w book.mtx export B --as = ''
@@ -72,7 +72,8 @@ expect "--into,--unbounded" tessarin-cli -w book.mtx scale B 2 ''
 expect "--into" tessarin-cli -w book.mtx transpose B ''
 expect "--as" tessarin-cli -w book.mtx export B ''
 expect "--desc" tessarin-cli -w book.mtx import C data.csv ''
-expect "--unbounded" tessarin-cli -w book.mtx det B ''
+expect "--latex,--steps,--unbounded" tessarin-cli -w book.mtx det B ''
+expect "--into,--latex,--steps,--unbounded" tessarin-cli canonical '1 2' ''
 expect "" tessarin-cli -w book.mtx list ''
 
 # The script's operations and their operands are those --help lists.

@@ -1,0 +1,61 @@
+// CStepRecord: the work of a reduction, inverse or determinant, step by step.
+//
+// Passed to the recording overloads of CMatrix (RowReduce(&record), ...), which
+// run the very same element operations in the same order as the plain members
+// and note each step with the matrix after it; the plain members record nothing
+// and cost nothing more. A row operation that changes no entry is left out.
+// Replaying the row operations with the element arithmetic gives every recorded
+// matrix bit for bit (tests/algorithms/step_record_test.cpp). Written out as text
+// or LaTeX by exchange/step_text.h; shown by the window's steps window.
+#pragma once
+
+#include <vector>
+
+#include "matrix/matrix.h"
+
+enum class EStep {
+    Start,       // the operand as the algorithm received it
+    SwapRows,    // rows m_nRow and m_nOther exchanged
+    AddMultiple, // row m_nRow += row m_nOther times m_value (m_bFactorLeft: the factor is the
+                 // left operand of each product, else the pivot-row entry is)
+    ScaleRow,    // row m_nRow times m_value; m_nLead: its leading column, set to 1/1 after.
+                 // m_bWholeRow: every column multiplied first; else only those after m_nLead
+    Determinant, // the operand's determinant m_value (1 x 1 matrix)
+    Singular,    // the determinant is zero: the inverse stops here (matrix: the operand)
+    Reciprocal,  // a 1 x 1 inverse: the reciprocal of the one entry
+    Cofactors,   // the matrix of cofactors
+    Adjugate,    // its transpose
+    ScaleMatrix, // the adjugate times m_value, the reciprocal of the determinant: the inverse
+    Minor,       // minor of row 1, column m_nOther, and its determinant m_value
+    Expansion,   // m_value = sum of m_vecLeft[j] * m_vecRight[j], signs alternating from +
+                 // (order 2: the two products (a11 a22) - (a21 a12)); 1 x 1 matrix
+};
+
+struct CStep
+{
+    EStep m_kind = EStep::Start;
+    int m_nRow = 0;   // 1-based
+    int m_nOther = 0; // 1-based
+    int m_nLead = 0;  // 1-based
+    bool m_bFactorLeft = false;
+    bool m_bWholeRow = false;
+    CElement m_value;
+    std::vector<CElement> m_vecLeft;
+    std::vector<CElement> m_vecRight;
+    CMatrix m_matrix; // after the step
+};
+
+class CStepRecord
+{
+public:
+    std::vector<CStep> m_vecSteps;
+
+    CStep& Add(EStep kind, const CMatrix& after)
+    {
+        m_vecSteps.emplace_back();
+        m_vecSteps.back().m_kind = kind;
+        m_vecSteps.back().m_matrix = after;
+        return m_vecSteps.back();
+    }
+    bool IsEmpty() const { return m_vecSteps.empty(); }
+};

@@ -1,0 +1,134 @@
+// Show Steps: the window opens for the matrix in the grid, shows each step,
+// copies text and LaTeX, and changes neither the grid nor the workbook.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+
+#include "tests/support/builders.h"
+#include "tests/ui/gui_fixture.h"
+#include "ui/field_edit.h"
+#include "ui/matrix_display.h"
+#include "ui/steps_window.h"
+
+namespace {
+
+bool SameMatrixForTest(const CMatrix& a, const CMatrix& b)
+{
+    bool bSame = a.m_nRows == b.m_nRows && a.m_nCols == b.m_nCols && a.m_strDescription == b.m_strDescription;
+    for (int i = 0; i < CMatrix::kMaxSize; ++i)
+        for (int j = 0; j < CMatrix::kMaxSize; ++j)
+            bSame = bSame && IdenticalElements(a.m_elem[i][j], b.m_elem[i][j]);
+    return bSame;
+}
+
+class CStepsWindowTest : public CViewTest
+{
+protected:
+    // The matrix as the working copy, shown in the grid.
+    void Show(const CMatrix& m)
+    {
+        Access(m_pView).m_work = m;
+        m_pView->ShowMatrix(m);
+    }
+    CStepsWindow* Window() const { return m_pView->findChild<CStepsWindow*>(); }
+    QStringList Titles() const
+    {
+        QStringList titles;
+        for (QLabel* pLabel : Window()->findChild<CMatrixDisplay*>()->widget()->findChildren<QLabel*>(QStringLiteral("title")))
+            titles.append(pLabel->text());
+        return titles;
+    }
+    void Click(const QString& strText) const
+    {
+        for (QPushButton* pButton : Window()->findChildren<QPushButton*>())
+            if (pButton->text() == strText) {
+                pButton->click();
+                return;
+            }
+        ADD_FAILURE() << "no button " << strText.toStdString();
+    }
+};
+
+TEST_F(CStepsWindowTest, ShowsTheStepsOfTheGridAndCopiesThem)
+{
+    Show(MatrixFromTexts({ { "0", "0", "1" }, { "0", "2", "3" }, { "4", "5", "6" } }));
+    // Typed but not stored: the steps are those of the grid.
+    m_pView->Cell(3, 3)->setText(QStringLiteral("7"));
+    const CMatrix work = Access(m_pView).m_work;
+    const CMatrix slot = m_doc.m_matrix[0];
+
+    ASSERT_TRUE(RunCommand(CCommandTargets{ nullptr, nullptr, m_pView.get() }, ID_OPERATIONS_SHOWSTEPS));
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_TRUE(Window()->isVisible());
+    EXPECT_EQ(Window()->GetOperation(), CStepsWindow::RowCanonical);
+    EXPECT_EQ(Titles(), QStringList({ QStringLiteral("start"), QStringLiteral("R1 \u2194 R3"),
+                                      QStringLiteral("R1 \u2190 (1/4) R1"), QStringLiteral("R2 \u2190 (1/2) R2"),
+                                      QStringLiteral("R2 \u2190 R2 + (-3/2) R3"), QStringLiteral("R1 \u2190 R1 + (-7/4) R3"),
+                                      QStringLiteral("R1 \u2190 R1 + (-5/4) R2"), QStringLiteral("result") }));
+
+    Click(QStringLiteral("Copy as &Text"));
+    const QString strText = QApplication::clipboard()->text();
+    EXPECT_TRUE(strText.startsWith(QStringLiteral("# start\n0\t0\t1\n0\t2\t3\n4\t5\t7\n\n# R1 <-> R3\n")));
+    EXPECT_TRUE(strText.endsWith(QStringLiteral("\n\n# result\n1\t0\t0\n0\t1\t0\n0\t0\t1\n")));
+    Click(QStringLiteral("Copy as &LaTeX"));
+    const QMimeData* pData = QApplication::clipboard()->mimeData();
+    EXPECT_TRUE(pData->text().startsWith(QStringLiteral("\\begin{align*}\n")));
+    EXPECT_TRUE(pData->text().contains(QStringLiteral("\\xrightarrow{R_2 \\leftarrow R_2 - \\tfrac{3}{2} R_3}")));
+    EXPECT_EQ(pData->data(QStringLiteral("text/x-tex")), pData->text().toUtf8());
+
+    // Another operation, chosen in the window.
+    Window()->findChild<QComboBox*>()->setCurrentIndex(CStepsWindow::Determinant);
+    EXPECT_EQ(Titles(), QStringList({ QStringLiteral("start"), QStringLiteral("det M1,1 = (2)(7) - (5)(3) = -1"),
+                                      QStringLiteral("det M1,2 = (0)(7) - (4)(3) = -12"),
+                                      QStringLiteral("det M1,3 = (0)(5) - (4)(2) = -8"),
+                                      QStringLiteral("det = (0)(-1) - (0)(-12) + (1)(-8) = -8"),
+                                      QStringLiteral("result") }));
+
+    // Neither the grid, the working copy nor the workbook changed.
+    EXPECT_EQ(m_pView->Cell(3, 3)->text(), QStringLiteral("7"));
+    EXPECT_TRUE(SameMatrixForTest(work, Access(m_pView).m_work));
+    EXPECT_TRUE(SameMatrixForTest(slot, m_doc.m_matrix[0]));
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_TRUE(m_alerts.m_events.empty());
+
+    // A second Show Steps replaces the window and keeps the operation.
+    QPointer<CStepsWindow> pFirst = Window();
+    RunCommand(CCommandTargets{ nullptr, nullptr, m_pView.get() }, ID_OPERATIONS_SHOWSTEPS);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pFirst.isNull());
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Window()->GetOperation(), CStepsWindow::Determinant);
+    Window()->close();
+}
+
+TEST_F(CStepsWindowTest, SingularAndOverflowAreToldInTheWindow)
+{
+    Show(MatrixFromTexts({ { "1", "2" }, { "2", "4" } }));
+    RunCommand(CCommandTargets{ nullptr, nullptr, m_pView.get() }, ID_OPERATIONS_SHOWSTEPS);
+    ASSERT_NE(Window(), nullptr);
+    Window()->SetOperation(CStepsWindow::Inverse);
+    EXPECT_EQ(Titles(), QStringList({ QStringLiteral("start"), QStringLiteral("det = 0"),
+                                      QStringLiteral("det = 0: the matrix is singular and has no inverse"),
+                                      QString::fromLatin1(LoadString(IDS_SINGULAR)) }));
+    // No message box over the window, and the flag the commands test is left alone.
+    EXPECT_TRUE(m_alerts.m_events.empty());
+
+    Show(MatrixFromTexts({ { "65536", "0" }, { "0", "65536" } }));
+    RunCommand(CCommandTargets{ nullptr, nullptr, m_pView.get() }, ID_OPERATIONS_SHOWSTEPS);
+    EXPECT_EQ(Window()->GetOperation(), CStepsWindow::Inverse);
+    EXPECT_EQ(Titles().back(), QString::fromLatin1(LoadString(IDS_OVERFLOW)));
+    EXPECT_TRUE(Window()->GetText().endsWith(QStringLiteral("# ") + QString::fromLatin1(LoadString(IDS_OVERFLOW)) + "\n"));
+    EXPECT_EQ(g_bOverflow, 0);
+    EXPECT_TRUE(m_alerts.m_events.empty());
+
+    // A matrix that is not square offers the reductions only.
+    Show(MatrixFromTexts({ { "1", "2", "3" } }));
+    RunCommand(CCommandTargets{ nullptr, nullptr, m_pView.get() }, ID_OPERATIONS_SHOWSTEPS);
+    EXPECT_EQ(Window()->GetOperation(), CStepsWindow::RowCanonical);
+    Window()->close();
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "ui/matrix_display.h"
+
+#include <algorithm>
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+CMatrixDisplay::CMatrixDisplay(QWidget* pParent) : QScrollArea(pParent)
+{
+    setWidgetResizable(true);
+    setBackgroundRole(QPalette::Base);
+    SetBlocks({});
+}
+
+QString CMatrixDisplay::LayOutRows(const QList<QStringList>& rows)
+{
+    QList<qsizetype> widths;
+    for (const QStringList& row : rows)
+        for (qsizetype j = 0; j < row.size(); ++j) {
+            if (j >= widths.size())
+                widths.append(0);
+            widths[j] = std::max(widths[j], row[j].size());
+        }
+    QStringList lines;
+    for (const QStringList& row : rows) {
+        QStringList cells;
+        for (qsizetype j = 0; j < widths.size(); ++j)
+            cells.append((j < row.size() ? row[j] : QString()).rightJustified(widths[j]));
+        lines.append(QStringLiteral("| ") + cells.join(QStringLiteral("  ")) + QStringLiteral(" |"));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void CMatrixDisplay::SetBlocks(const QList<CDisplayBlock>& blocks)
+{
+    // A new page each time: a few hundred labels at most, made in a moment.
+    auto* pPage = new QWidget;
+    pPage->setBackgroundRole(QPalette::Base);
+    auto* pLayout = new QVBoxLayout(pPage);
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    for (const CDisplayBlock& block : blocks) {
+        auto* pTitle = new QLabel(block.strTitle, pPage);
+        pTitle->setTextFormat(Qt::PlainText);
+        QFont bold = pTitle->font();
+        bold.setBold(true);
+        pTitle->setFont(bold);
+        pTitle->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        pTitle->setWordWrap(false);
+        pTitle->setObjectName(QStringLiteral("title"));
+        pLayout->addWidget(pTitle);
+        if (block.rows.isEmpty())
+            continue;
+        auto* pMatrix = new QLabel(pPage);
+        pMatrix->setTextFormat(Qt::PlainText);
+        pMatrix->setFont(fixed);
+        pMatrix->setText(LayOutRows(block.rows));
+        pMatrix->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        pMatrix->setObjectName(QStringLiteral("matrix"));
+        pMatrix->setContentsMargins(12, 0, 0, 8);
+        pLayout->addWidget(pMatrix);
+    }
+    pLayout->addStretch(1);
+    setWidget(pPage); // deletes the page before
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+}
