@@ -636,3 +636,44 @@ CBigMatrix CBigMatrix::Inverse(bool* pbSingular) const
     }
     return Adjugate().ScalarMultiply(d.Reciprocal());
 }
+
+CBigMatrix ExactResult(EExactOp op, const CMatrix& a, const CMatrix& b, const CElement& s, bool* pbSingular)
+{
+    if (pbSingular)
+        *pbSingular = false;
+    CBigMatrix big(a);
+    switch (op) {
+    case EExactOp::RowReduce:
+        big.RowReduce();
+        break;
+    case EExactOp::RowEchelon:
+        big.RowEchelonReduce();
+        break;
+    case EExactOp::RowCanonical:
+        big.RowCanonicalReduce();
+        break;
+    case EExactOp::Inverse:
+        return big.Inverse(pbSingular);
+    case EExactOp::Determinant: {
+        CBigMatrix d(1, 1);
+        d.m_elem[0][0] = big.Determinant();
+        return d;
+    }
+    case EExactOp::Add:
+        return big.Add(CBigMatrix(b));
+    case EExactOp::Subtract:
+        return big.Subtract(CBigMatrix(b));
+    case EExactOp::Multiply:
+        return big.Multiply(CBigMatrix(b));
+    case EExactOp::ScalarMultiply:
+        return big.ScalarMultiply(CBigElement(s));
+    }
+    return big;
+}
+
+CMatrix ExactResultBase(EExactOp op, const CMatrix& a)
+{
+    if (op == EExactOp::RowReduce || op == EExactOp::RowEchelon || op == EExactOp::RowCanonical)
+        return a;
+    return CMatrix();
+}

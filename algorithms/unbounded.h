@@ -59,3 +59,16 @@ public:
     int m_nCols = 0;
     CBigElement m_elem[kMaxSize][kMaxSize];
 };
+
+// The nine operations with an unbounded variant, as the commands apply them.
+enum class EExactOp { RowReduce, RowEchelon, RowCanonical, Inverse, Determinant, Add, Subtract, Multiply, ScalarMultiply };
+
+// The exact result of op: the reductions, Inverse and Determinant on a (as the
+// grid reads it), the Math operations on a and b (as stored), ScalarMultiply on
+// a and s. Determinant gives a 1 x 1 matrix. A singular matrix is reported
+// through the alerts and sets *pbSingular. Shapes are the caller's to check.
+CBigMatrix ExactResult(EExactOp op, const CMatrix& a, const CMatrix& b, const CElement& s, bool* pbSingular = nullptr);
+// The matrix the 32-bit command's result is built on, for FitInto: a itself for
+// the reductions in place (its description and entries beyond the used region
+// stay), a new matrix otherwise.
+CMatrix ExactResultBase(EExactOp op, const CMatrix& a);

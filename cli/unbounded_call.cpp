@@ -1,6 +1,7 @@
 #include "cli/unbounded_call.h"
 
 #include <iostream>
+#include <utility>
 
 #include "algorithms/unbounded.h"
 #include "cli/bad_input.h"
@@ -45,50 +46,45 @@ CUnboundedResult RunUnbounded(const CUnboundedCall& call)
 {
     const std::string& op = call.m_strOp;
     const EPrecision precision = call.m_bFull ? EPrecision::Full : EPrecision::Grid;
-    CUnboundedResult result;
-    CBigMatrix big;
-    // What the 32-bit command's result starts from: the working copy for a
-    // reduction in place (its description and the entries beyond the used region
-    // stay), a new matrix otherwise.
-    CMatrix base;
+    static const std::pair<const char*, EExactOp> s_ops[] = {
+        { "reduce", EExactOp::RowReduce }, { "echelon", EExactOp::RowEchelon },
+        { "canonical", EExactOp::RowCanonical }, { "inverse", EExactOp::Inverse },
+        { "det", EExactOp::Determinant }, { "add", EExactOp::Add }, { "sub", EExactOp::Subtract },
+        { "mul", EExactOp::Multiply }, { "scale", EExactOp::ScalarMultiply },
+    };
+    EExactOp exactOp = EExactOp::RowReduce;
+    for (const auto& entry : s_ops)
+        if (op == entry.first)
+            exactOp = entry.second;
 
-    if (op == "det") {
-        NeedSquare(op, call.m_vecWorking[0]);
-        result.m_strOut = ExactElementText(CBigMatrix(call.m_vecWorking[0]).Determinant(), precision) + '\n';
+    // The operands as the 32-bit command takes them: the Math operations the
+    // stored matrices, the others what the grid shows.
+    const bool bMath = exactOp == EExactOp::Add || exactOp == EExactOp::Subtract || exactOp == EExactOp::Multiply;
+    const CMatrix& a = bMath ? call.m_vecStored[0] : call.m_vecWorking[0];
+    const CMatrix b = bMath ? call.m_vecStored[1] : CMatrix();
+    if (exactOp == EExactOp::Inverse || exactOp == EExactOp::Determinant)
+        NeedSquare(op, a);
+    if ((exactOp == EExactOp::Add || exactOp == EExactOp::Subtract) && !a.HasShapeOf(b))
+        throw CBadInput(op + " needs two matrices of one shape; X is " + Shape(a) + ", Y is " + Shape(b));
+    if (exactOp == EExactOp::Multiply && !a.CanMultiplyBy(b))
+        throw CBadInput("mul needs as many columns in X as rows in Y; X is " + Shape(a) + ", Y is " + Shape(b));
+    const CElement s = exactOp == EExactOp::ScalarMultiply ? ParseElementLiteral(call.m_strScalar, "the scalar")
+                                                           : CElement();
+
+    CUnboundedResult result;
+    bool bSingular = false;
+    const CBigMatrix big = ExactResult(exactOp, a, b, s, &bSingular);
+    if (bSingular) {
+        result.m_nExit = 3;
         return result;
     }
-    if (op == "reduce" || op == "echelon" || op == "canonical") {
-        base = call.m_vecWorking[0];
-        big = CBigMatrix(base);
-        if (op == "reduce")
-            big.RowReduce();
-        else if (op == "echelon")
-            big.RowEchelonReduce();
-        else
-            big.RowCanonicalReduce();
-    } else if (op == "inverse") {
-        NeedSquare(op, call.m_vecWorking[0]);
-        bool bSingular = false;
-        big = CBigMatrix(call.m_vecWorking[0]).Inverse(&bSingular);
-        if (bSingular) {
-            result.m_nExit = 3;
-            return result;
-        }
-    } else if (op == "scale") {
-        const CElement s = ParseElementLiteral(call.m_strScalar, "the scalar");
-        big = CBigMatrix(call.m_vecWorking[0]).ScalarMultiply(CBigElement(s));
-    } else {
-        const CMatrix& x = call.m_vecStored[0];
-        const CMatrix& y = call.m_vecStored[1];
-        if (op != "mul" && !x.HasShapeOf(y))
-            throw CBadInput(op + " needs two matrices of one shape; X is " + Shape(x) + ", Y is " + Shape(y));
-        if (op == "mul" && !x.CanMultiplyBy(y))
-            throw CBadInput("mul needs as many columns in X as rows in Y; X is " + Shape(x) + ", Y is " + Shape(y));
-        const CBigMatrix bx(x), by(y);
-        big = op == "add" ? bx.Add(by) : op == "sub" ? bx.Subtract(by) : bx.Multiply(by);
+    if (exactOp == EExactOp::Determinant) {
+        result.m_strOut = ExactElementText(big.m_elem[0][0], precision) + '\n';
+        return result;
     }
 
     result.m_strOut = WriteExactMatrix(big, EExchangeFormat::Tsv, precision);
+    CMatrix base = ExactResultBase(exactOp, a);
     int nRow = 0, nCol = 0;
     if (call.m_bInto && !big.FitInto(&base, &nRow, &nCol)) {
         // The exact answer is not lost: it is printed, only not stored.
