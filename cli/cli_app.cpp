@@ -14,6 +14,7 @@
 #include "cli/matrix_literal.h"
 #include "cli/open_book.h"
 #include "cli/stderr_alerts.h"
+#include "cli/unbounded_call.h"
 #include "cli/steps_output.h"
 #include "exchange/exchange_formats.h"
 #include "matrix/alerts.h"
@@ -290,6 +291,10 @@ void CCall::ReadCommand()
     if (inv.m_bInto && !inv.m_bBook)
         throw CBadInput("--into needs a workbook: give -w BOOK");
     m_nInto = inv.m_bInto ? SlotToWrite(inv.m_strInto) : -1;
+    if (inv.m_bUnbounded && !HasUnboundedVariant(op.pszName))
+        throw CBadInput("--unbounded goes with " + UnboundedOperationList() + " only");
+    if (inv.m_bUnbounded && inv.m_bSteps)
+        throw CBadInput("--steps does not go with --unbounded: the steps are those of the 32-bit arithmetic");
     if (inv.m_bDesc && op.op != EOp::Set && op.op != EOp::Import)
         throw CBadInput("--desc goes with set and import only");
     if (inv.m_bDesc && inv.m_strDesc.size() > CArchive::kMaxString)
@@ -379,6 +384,24 @@ void CCall::ResolveOperands()
 void CCall::Apply()
 {
     const EOp op = m_pOp->op;
+    if (m_inv.m_bUnbounded) {
+        CUnboundedCall call;
+        call.m_strOp = m_pOp->pszName;
+        for (std::size_t k = 0; k < m_vecMatrices.size(); ++k) {
+            call.m_vecWorking.push_back(Working(k));
+            call.m_vecStored.push_back(m_vecMatrices[k].m_matrix);
+        }
+        call.m_strScalar = op == EOp::Scale ? m_inv.m_vecOperands[1] : std::string();
+        call.m_bFull = m_inv.m_bFull;
+        call.m_bInto = m_nInto >= 0;
+        call.m_strInto = call.m_bInto ? Slot(m_nInto) : std::string();
+        CUnboundedResult result = RunUnbounded(call);
+        if (result.m_nExit != kExitOk)
+            throw CExit{ result.m_nExit };
+        m_result = result.m_result;
+        m_strOut = result.m_strOut;
+        return;
+    }
     // Every checked operation starts with a clear overflow flag, and its result is
     // thrown away with the window's warning when the flag is set after it.
     auto checked = [](auto compute) {

@@ -33,6 +33,7 @@ struct CInvocation
     bool m_bAs = false;
     std::string m_strAs;
     bool m_bFull = false; // results in full precision instead of the grid's texts
+    bool m_bUnbounded = false; // exact results of any size (cli/unbounded_call.h)
     bool m_bSteps = false; // the steps before the result (cli/steps_output.h)
     bool m_bLatex = false; // the steps as one LaTeX block
 };

@@ -109,6 +109,10 @@ CCallParser::CCallParser()
     app.add_flag("--full", inv.m_bFull,
                  "print results in full precision (the shortest text that reads back to the same double) "
                  "instead of the grid's six decimals");
+    app.add_flag("--unbounded", inv.m_bUnbounded,
+                 "exact results of any size: fractions of unbounded integers, never an overflow (reduce, "
+                 "echelon, canonical, inverse, det, add, sub, mul, scale); with --into only a result that fits "
+                 "is stored");
     app.add_flag("--steps", inv.m_bSteps,
                  "reduce, echelon, canonical, inverse, det: print every step, each a line '# STEP' and the "
                  "matrix after it, before a block '# result'");

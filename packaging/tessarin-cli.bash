@@ -122,7 +122,7 @@ _tessarin_cli()
         if $script; then
             COMPREPLY=($(compgen -W '-w --workbook --keep-going' -- "$cur"))
         else
-            COMPREPLY=($(compgen -W '-w --workbook --into --desc --as --full --steps --latex -f --file --keep-going
+            COMPREPLY=($(compgen -W '-w --workbook --into --desc --as --full --steps --latex --unbounded -f --file --keep-going
                 -h --help --version' -- "$cur"))
         fi
         return
@@ -154,8 +154,9 @@ _tessarin_cli()
                 export) opts='--as' ;;
                 set | import) opts='--desc' ;;
                 list | undefine) ;;
-                det) opts='--steps --latex' ;;
-                reduce | echelon | canonical | inverse) opts='--into --steps --latex' ;;
+                det) opts='--steps --latex --unbounded' ;;
+                reduce | echelon | canonical | inverse) opts='--into --steps --latex --unbounded' ;;
+                add | sub | mul | scale) opts='--into --unbounded' ;;
                 *) opts='--into' ;;
             esac
             COMPREPLY=($(compgen -W "$opts" -- "$cur"))

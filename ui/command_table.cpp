@@ -169,6 +169,10 @@ const std::vector<CCommandInfo> g_commands = {
     { ID_OPERATIONS_SHOWSTEPS, "Show &Steps...\tF5", "Show the work of a reduction, the inverse or the determinant, step by step",
       "F5", nullptr, "show_steps.html",
       Call<&CMainView::OnOperationsShowSteps>, Rule<&CMainView::OnUpdateDefined> },
+    // F7, beside Show Steps' F5 (F6 moves between panes): after the overflow warning.
+    { ID_OPERATIONS_EXACTRESULT, "E&xact Result...\tF7", "Show the exact result of the last operation, which overflowed",
+      "F7", nullptr, "exact_result.html",
+      Call<&CMainView::OnOperationsExactResult>, Rule<&CMainView::OnUpdateExactResult> },
 
     { ID_MATH_ADD, "&Add...\tCTRL+A", "Add two matrices together",
       "Ctrl+A", "add", "add.html",
@@ -229,7 +233,7 @@ const std::vector<CMenuInfo> g_menus = {
       { ID_OPERATIONS_FILLIDENTITY, ID_OPERATIONS_FILLZERO, ID_OPERATIONS_NEGATE, ID_OPERATIONS_TRANSPOSE,
         ID_SEPARATOR, ID_OPERATIONS_ROWREDUCE, ID_OPERATIONS_ECHELON, ID_OPERATIONS_CANONICAL, ID_SEPARATOR,
         ID_OPERATIONS_INVERSE, ID_OPERATIONS_DETERMINANT, ID_SEPARATOR, ID_OPERATIONS_CONJUGATE, ID_SEPARATOR,
-        ID_OPERATIONS_SHOWSTEPS } },
+        ID_OPERATIONS_SHOWSTEPS, ID_OPERATIONS_EXACTRESULT } },
     { "Ma&th",
       { ID_MATH_ADD, ID_MATH_SUBTRACT, ID_MATH_MULTIPLY, ID_SEPARATOR, ID_MATH_SCALARMULTIPLY } },
     { "&Help", { ID_HELP_INDEX, ID_HELP_USING, ID_SEPARATOR, ID_APP_ABOUT } },

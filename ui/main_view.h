@@ -12,6 +12,7 @@
 //   ui/main_view_commands.cpp   the Matrix, Operations and Math commands
 //   ui/main_view_exchange.cpp   Copy and Paste Matrix, File Import and Export
 //   ui/main_view_steps.cpp      Show Steps
+//   ui/main_view_exact.cpp      Exact Result
 #pragma once
 
 #include <QColor>
@@ -24,6 +25,7 @@
 #include <functional>
 #include <string>
 
+#include "algorithms/unbounded.h"
 #include "matrix/matrix.h"
 #include "ui/command_table.h" // IDC_UPDATE and IDC_RESTORE: the buttons are their commands
 
@@ -134,6 +136,14 @@ public:
     void OnOperationsConjugate();
     // Opens the steps window for the matrix the grid holds; changes nothing.
     void OnOperationsShowSteps();
+    // Opens the exact result of the last checked operation when it overflowed.
+    void OnOperationsExactResult();
+    bool OnUpdateExactResult() const;
+    // The operands of a checked operation, kept before it runs; a warning that
+    // it overflowed then makes its exact result available.
+    void RememberExactOperands(EExactOp op, const CMatrix& a, const CMatrix& b = CMatrix(),
+                               const CElement& s = CElement());
+    void NoteExactOverflow();
     void OnMathAdd();
     void OnMathSubtract();
     void OnMathMultiply();
@@ -180,6 +190,16 @@ private:
     static QList<QStringList> SplitBlock(QString strText);
 
     CMatrix m_work;
+
+    // What Exact Result computes: the last checked operation and its operands.
+    struct CExactOperands
+    {
+        EExactOp m_op = EExactOp::RowReduce;
+        CMatrix m_a;
+        CMatrix m_b;
+        CElement m_s;
+        bool m_bOverflowed = false;
+    } m_exact;
 
     // The grid before the last block paste, while Undo can still bring it back.
     struct CBlockPaste

@@ -22,8 +22,10 @@ namespace {
 // the selected slot. Without a selection the result stays as it is.
 void CheckOverflow(CMainView& view)
 {
-    if (ReportOverflow())
+    if (ReportOverflow()) {
         view.OnMatrixRestore();
+        view.NoteExactOverflow(); // Exact Result can show what did not fit
+    }
 }
 
 } // namespace
@@ -115,6 +117,7 @@ void CMainView::OnOperationsRowReduce()
     // Row Reduce checks before it shows, under the wait cursor.
     CWaitCursor wait;
     ReadGrid(m_work);
+    RememberExactOperands(EExactOp::RowReduce, m_work);
     g_bOverflow = 0;
     m_work.RowReduce();
     CheckOverflow(*this);
@@ -126,6 +129,7 @@ void CMainView::OnOperationsEchelon()
     {
         CWaitCursor wait;
         ReadGrid(m_work);
+        RememberExactOperands(EExactOp::RowEchelon, m_work);
         g_bOverflow = 0;
         m_work.RowEchelonReduce();
         ShowMatrix(m_work);
@@ -138,6 +142,7 @@ void CMainView::OnOperationsCanonical()
     {
         CWaitCursor wait;
         ReadGrid(m_work);
+        RememberExactOperands(EExactOp::RowCanonical, m_work);
         g_bOverflow = 0;
         m_work.RowCanonicalReduce();
         ShowMatrix(m_work);
@@ -149,6 +154,7 @@ void CMainView::OnOperationsInverse()
 {
     CWaitCursor wait;
     ReadGrid(m_work);
+    RememberExactOperands(EExactOp::Inverse, m_work);
     g_bOverflow = 0;
     // A singular matrix is reported inside Inverse and comes back unchanged.
     m_work = m_work.Inverse();
@@ -159,6 +165,7 @@ void CMainView::OnOperationsInverse()
 void CMainView::OnOperationsDeterminant()
 {
     ReadGrid(m_work);
+    RememberExactOperands(EExactOp::Determinant, m_work);
     CElement d;
     {
         CWaitCursor wait;
@@ -167,6 +174,7 @@ void CMainView::OnOperationsDeterminant()
     }
     if (ReportOverflow()) {
         OnMatrixRestore();
+        NoteExactOverflow();
         return;
     }
     char szValue[CElement::kMaxText];
@@ -205,6 +213,8 @@ void CMainView::DoMath(char chOperator)
     // The stored slots, not the working copy.
     const CMatrix& a = GetDocument()->m_matrix[dlg.m_nSource1];
     const CMatrix& b = GetDocument()->m_matrix[dlg.m_nSource2];
+    RememberExactOperands(dlg.m_chOperator == '*' ? EExactOp::Multiply
+                          : dlg.m_chOperator == '+' ? EExactOp::Add : EExactOp::Subtract, a, b);
     g_bOverflow = 0;
     // The operator button at OK counts, not the command that opened the dialog.
     switch (dlg.m_chOperator) {
@@ -227,6 +237,7 @@ void CMainView::OnMathScalarMultiply()
         ReadGrid(m_work);
         CElement s;
         s.Parse(dlg.m_strScalar.c_str());
+        RememberExactOperands(EExactOp::ScalarMultiply, m_work, CMatrix(), s);
         g_bOverflow = 0;
         m_work = m_work.ScalarMultiply(s);
         ShowMatrix(m_work);

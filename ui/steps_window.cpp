@@ -150,7 +150,7 @@ void CStepsWindow::ShowSteps()
     for (const CStep& step : record.m_vecSteps)
         blocks.append({ DisplayTitle(StepTitle(step, EPrecision::Grid)), Rows(step.m_matrix) });
     // Where the command would stop, the window says why instead of a result.
-    const unsigned nStop = bOverflow ? IDS_OVERFLOW : bSingular ? IDS_SINGULAR : 0;
+    const unsigned nStop = bOverflow ? unsigned{IDS_OVERFLOW} : bSingular ? unsigned{IDS_SINGULAR} : 0u;
     if (nStop) {
         blocks.append({ QString::fromLatin1(LoadString(nStop)), {} });
         m_strText = QString::fromStdString(WriteStepsText(record, EPrecision::Grid) + "\n# " + LoadString(nStop) + '\n');

@@ -47,7 +47,8 @@ expect()
 ops=$(help_operations "$cli" | cut -d' ' -f1 | sort | tr '\n' ,)
 expect "${ops%,}" tessarin-cli ''
 expect "scale,set,show,sub" tessarin-cli s
-expect "--as,--desc,--file,--full,--help,--into,--keep-going,--latex,--steps,--version,--workbook" tessarin-cli --
+expect "--as,--desc,--file,--full,--help,--into,--keep-going,--latex,--steps,--unbounded,--version,--workbook" tessarin-cli --
+expect "--unbounded" tessarin-cli --u
 # A script holds the operations: after -f, only the options that go with it.
 expect "book.mtx,data.csv,my dir,sub" tessarin-cli -w book.mtx -f ''
 expect "" tessarin-cli -w book.mtx -f data.csv ''
@@ -71,11 +72,13 @@ expect "A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P" tessarin-cli -w book.mtx set ''
 # Files where a file goes; nothing for an element; the options after the operands.
 expect "book.mtx,data.csv,my dir,sub" tessarin-cli -w book.mtx import C ''
 expect "" tessarin-cli -w book.mtx scale B ''
-expect "--into" tessarin-cli -w book.mtx scale B 2 ''
+expect "--into,--unbounded" tessarin-cli -w book.mtx scale B 2 ''
+expect "--into" tessarin-cli -w book.mtx transpose B ''
 expect "--as" tessarin-cli -w book.mtx export B ''
 expect "--desc" tessarin-cli -w book.mtx import C data.csv ''
-expect "--latex,--steps" tessarin-cli -w book.mtx det B ''
-expect "--into,--latex,--steps" tessarin-cli canonical '1 2' ''
+expect "--latex,--steps,--unbounded" tessarin-cli -w book.mtx det B ''
+expect "--into,--latex,--steps,--unbounded" tessarin-cli canonical '1 2' ''
+expect "" tessarin-cli -w book.mtx list ''
 
 # The script's operations and their operands are those --help lists.
 script_ops=$(tr -s ' \n' '\n' <<<"$_tessarin_cli_ops" | grep . | sort | tr '\n' ,)

@@ -1,0 +1,74 @@
+// CBigMatrix: the unbounded exact variants of the operations that overflow.
+//
+// Beside the workbook's CMatrix, never instead of it: a CBigMatrix is made from a
+// CMatrix (its used region), computed on with CBigElement arithmetic, and put back
+// into a CMatrix only when every entry fits the 32-bit fractions (FitInto). The
+// algorithms are those of CMatrix (elementwise.cpp, row_reduction.cpp, inverse.cpp,
+// determinant.cpp) step for step: the same element operations on the same
+// operands in the same order, the same pivots and row swaps. So a float result is
+// the very double the 32-bit path gives, and where that path does not overflow
+// its fractions are the same rationals (tests/algorithms/unbounded_test.cpp holds
+// the two together). The determinant and the inverse's minors use the memoised
+// first-row expansion of determinant.cpp; a block of integers runs it in 64-bit,
+// then 128-bit integers and, only when a value leaves them, in GMP integers.
+//
+// Used by tessarin-cli --unbounded and the window's Exact Result.
+#pragma once
+
+#include "matrix/matrix.h"
+#include "numbers/big_element.h"
+
+class CBigMatrix
+{
+public:
+    static constexpr int kMaxSize = CMatrix::kMaxSize;
+
+    CBigMatrix() = default;
+    CBigMatrix(int nRows, int nCols) : m_nRows(nRows), m_nCols(nCols) {}
+    // The used region of m, each entry exactly (counts clamped to 0..8).
+    explicit CBigMatrix(const CMatrix& m);
+
+    CBigMatrix Transpose() const;
+    CBigMatrix ScalarMultiply(const CBigElement& s) const;
+    CBigMatrix Add(const CBigMatrix& b) const;
+    CBigMatrix Subtract(const CBigMatrix& b) const;
+    CBigMatrix Multiply(const CBigMatrix& b) const;
+
+    void RowReduce();
+    void RowEchelonReduce();
+    void RowCanonicalReduce();
+
+    // As CMatrix::Inverse: a singular matrix is reported through the alerts
+    // (beep, IDS_SINGULAR) and comes back unchanged, with *pbSingular set.
+    CBigMatrix Inverse(bool* pbSingular = nullptr) const;
+    CBigMatrix Adjugate() const;
+    CBigElement Cofactor(int i, int j) const;
+    CBigElement Determinant() const;
+
+    // Writes the used region into *pBase (counts too; other entries and the
+    // description stay) when every entry fits; otherwise leaves *pBase alone and
+    // gives the 1-based row and column of the first entry, row by row, that does not.
+    bool FitInto(CMatrix* pBase, int* pnRow = nullptr, int* pnCol = nullptr) const;
+
+    void SwapRows(int a, int b);
+    void AddRowMultiple(int k, int r, const CBigElement& f);
+    void EliminateFrom(int r);
+    void SortRowsByLead();
+
+    int m_nRows = 0;
+    int m_nCols = 0;
+    CBigElement m_elem[kMaxSize][kMaxSize];
+};
+
+// The nine operations with an unbounded variant, as the commands apply them.
+enum class EExactOp { RowReduce, RowEchelon, RowCanonical, Inverse, Determinant, Add, Subtract, Multiply, ScalarMultiply };
+
+// The exact result of op: the reductions, Inverse and Determinant on a (as the
+// grid reads it), the Math operations on a and b (as stored), ScalarMultiply on
+// a and s. Determinant gives a 1 x 1 matrix. A singular matrix is reported
+// through the alerts and sets *pbSingular. Shapes are the caller's to check.
+CBigMatrix ExactResult(EExactOp op, const CMatrix& a, const CMatrix& b, const CElement& s, bool* pbSingular = nullptr);
+// The matrix the 32-bit command's result is built on, for FitInto: a itself for
+// the reductions in place (its description and entries beyond the used region
+// stay), a new matrix otherwise.
+CMatrix ExactResultBase(EExactOp op, const CMatrix& a);

@@ -1,0 +1,48 @@
+#include "exchange/exact_text.h"
+
+std::string ExactElementText(const CBigElement& e, EPrecision precision)
+{
+    if (e.m_kind == kindFraction)
+        return FractionText(e.m_q);
+    CElement f; // a blank stays blank
+    if (e.m_kind == kindFloat)
+        f.SetComplex(e.m_re, e.m_im);
+    return precision == EPrecision::Full ? FullElementText(f) : ElementText(f);
+}
+
+std::string ExactElementLatex(const CBigElement& e, EPrecision precision)
+{
+    if (e.m_kind == kindFraction) {
+        const mpz_class& n = e.m_q.get_num();
+        if (e.m_q.get_den() == 1)
+            return n.get_str();
+        return std::string(sgn(n) < 0 ? "-" : "") + "\\frac{" + mpz_class(abs(n)).get_str() + "}{" +
+               e.m_q.get_den().get_str() + "}";
+    }
+    if (e.m_kind != kindFloat)
+        return "";
+    // The float's entry exactly as the LaTeX writer makes it: the one line
+    // between \begin{bmatrix} and \end{bmatrix} of a 1 x 1 matrix.
+    CMatrix m(1, 1);
+    m.m_elem[0][0].SetComplex(e.m_re, e.m_im);
+    const std::string str = WriteExchange(m, EExchangeFormat::Latex, precision);
+    const std::size_t nBegin = str.find('\n') + 1;
+    return str.substr(nBegin, str.find('\n', nBegin) - nBegin);
+}
+
+std::string WriteExactMatrix(const CBigMatrix& m, EExchangeFormat format, EPrecision precision)
+{
+    const bool bLatex = format == EExchangeFormat::Latex;
+    std::string str = bLatex ? "\\begin{bmatrix}\n" : "";
+    for (int i = 0; i < m.m_nRows; ++i) {
+        for (int j = 0; j < m.m_nCols; ++j) {
+            if (j > 0)
+                str += bLatex ? " & " : "\t";
+            str += bLatex ? ExactElementLatex(m.m_elem[i][j], precision) : ExactElementText(m.m_elem[i][j], precision);
+        }
+        str += bLatex && i + 1 < m.m_nRows ? " \\\\\n" : "\n";
+    }
+    if (bLatex)
+        str += "\\end{bmatrix}\n";
+    return str;
+}

@@ -1,0 +1,513 @@
+// The unbounded exact operations (CBigMatrix) against the 32-bit ones (CMatrix):
+// on random matrices of every order and kind of entry, wherever the 32-bit path
+// does not overflow, the same values: fractions equal as rationals, floats bit for
+// bit, blanks blank, the same singular reports. Where it overflows, the exact
+// results are checked by identities (A * A^-1 = I, a determinant by fraction-free
+// elimination). And the rounding of a large fraction to a double.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <random>
+
+#include "algorithm_test_support.h"
+#include "algorithms/unbounded.h"
+#include "matrix/matrix.h"
+
+namespace {
+
+using Rng = std::mt19937_64;
+
+int Uniform(Rng& rng, int nLow, int nHigh)
+{
+    return std::uniform_int_distribution<int>(nLow, nHigh)(rng);
+}
+
+bool Chance(Rng& rng, int nPercent)
+{
+    return Uniform(rng, 0, 99) < nPercent;
+}
+
+double AwkwardDouble(Rng& rng)
+{
+    static const double values[] = {
+        0.0, -0.0, 1.0, -1.0, 0.5, 0.1, -0.3, 1.0 / 3.0, 2.0, 1e-16, -1e-16, 1e-300, -1e-300,
+        4.9e-324, 1e154, -1e154, 1e308, std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(),
+    };
+    constexpr int nCount = sizeof values / sizeof values[0];
+    const int i = Chance(rng, 95) ? Uniform(rng, 0, nCount - 3) : Uniform(rng, nCount - 2, nCount - 1);
+    return values[i];
+}
+
+double SmallDouble(Rng& rng)
+{
+    return std::uniform_real_distribution<double>(-4.0, 4.0)(rng);
+}
+
+CElement SmallInteger(Rng& rng)
+{
+    return Fraction(Uniform(rng, -9, 9));
+}
+
+CElement Integer99(Rng& rng)
+{
+    return Fraction(Uniform(rng, -99, 99));
+}
+
+CElement LargeInteger(Rng& rng)
+{
+    switch (Uniform(rng, 0, 2)) {
+    case 0:
+        return SmallInteger(rng);
+    case 1:
+        return Fraction(Uniform(rng, -46341, 46341));
+    default:
+        return Fraction(Uniform(rng, -2147483647, 2147483647));
+    }
+}
+
+CElement SmallFraction(Rng& rng)
+{
+    return Fraction(Uniform(rng, -6, 6), Uniform(rng, -4, 4));
+}
+
+CElement LargeFraction(Rng& rng)
+{
+    return Fraction(Uniform(rng, -300000, 300000), Uniform(rng, 1, 40));
+}
+
+CElement Sparse(Rng& rng)
+{
+    return Fraction(Chance(rng, 60) ? 0 : Uniform(rng, -2, 2));
+}
+
+CElement AwkwardFloat(Rng& rng)
+{
+    const double re = Chance(rng, 60) ? AwkwardDouble(rng) : SmallDouble(rng);
+    const double im = Chance(rng, 80) ? (Chance(rng, 50) ? 0.0 : -0.0) : AwkwardDouble(rng);
+    return Float(re, im);
+}
+
+CElement Complex(Rng& rng)
+{
+    if (Chance(rng, 30))
+        return Float(Uniform(rng, -5, 5), Uniform(rng, -5, 5));
+    return Float(SmallDouble(rng), SmallDouble(rng));
+}
+
+// Fractions and floats side by side: every mixed operation, and fractions of
+// 32-bit size converted to doubles on the way.
+CElement MixedFractionFloat(Rng& rng)
+{
+    if (Chance(rng, 50))
+        return Chance(rng, 50) ? SmallFraction(rng) : Fraction(Uniform(rng, -99999, 99999), Uniform(rng, 1, 99999));
+    return Chance(rng, 50) ? Float(SmallDouble(rng)) : Complex(rng);
+}
+
+CElement WithBlanks(Rng& rng)
+{
+    if (Chance(rng, 15))
+        return Blank();
+    return Chance(rng, 70) ? SmallInteger(rng) : AwkwardFloat(rng);
+}
+
+struct Category
+{
+    const char* pszName;
+    CElement (*pMake)(Rng&);
+};
+
+const Category kCategories[] = {
+    {"SmallInteger", SmallInteger},   {"Integer99", Integer99},         {"LargeInteger", LargeInteger},
+    {"SmallFraction", SmallFraction}, {"LargeFraction", LargeFraction}, {"Sparse", Sparse},
+    {"AwkwardFloat", AwkwardFloat},   {"Complex", Complex},             {"MixedFractionFloat", MixedFractionFloat},
+    {"WithBlanks", WithBlanks},
+};
+
+void PrintTo(const Category& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
+
+CMatrix RandomMatrix(const Category& category, Rng& rng, int nRows, int nCols)
+{
+    CMatrix m(nRows, nCols);
+    for (int i = 0; i < CMatrix::kMaxSize; ++i)
+        for (int j = 0; j < CMatrix::kMaxSize; ++j)
+            m.m_elem[i][j] = category.pMake(rng);
+    return m;
+}
+
+std::string DescribeBig(const CBigElement& e)
+{
+    if (e.m_kind == kindFraction)
+        return FractionText(e.m_q);
+    if (e.m_kind == kindFloat) {
+        char sz[80];
+        std::snprintf(sz, sizeof sz, "(%a, %a)", e.m_re, e.m_im);
+        return sz;
+    }
+    return "blank";
+}
+
+// The 32-bit element and the unbounded one hold the same value.
+::testing::AssertionResult Agree(const CElement& e, const CBigElement& b)
+{
+    bool bSame = e.m_kind == b.m_kind;
+    if (bSame && e.m_kind == kindFraction)
+        bSame = CBigElement(e).m_q == b.m_q;
+    else if (bSame && e.m_kind == kindFloat)
+        bSame = std::memcmp(&e.m_re, &b.m_re, sizeof(double)) == 0 && std::memcmp(&e.m_im, &b.m_im, sizeof(double)) == 0;
+    if (bSame)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "32-bit " << Describe(e) << ", unbounded " << DescribeBig(b);
+}
+
+::testing::AssertionResult AgreeMatrix(const CMatrix& m, const CBigMatrix& b)
+{
+    if (m.m_nRows != b.m_nRows || m.m_nCols != b.m_nCols)
+        return ::testing::AssertionFailure() << "counts differ";
+    for (int i = 0; i < m.m_nRows; ++i)
+        for (int j = 0; j < m.m_nCols; ++j) {
+            auto r = Agree(m.m_elem[i][j], b.m_elem[i][j]);
+            if (!r)
+                return r << " at (" << i + 1 << ", " << j + 1 << ")";
+        }
+    return ::testing::AssertionSuccess();
+}
+
+// One operation both ways: fills the 32-bit result and the unbounded one.
+struct Operation
+{
+    const char* pszName;
+    int nOperands;  // 1, or 2 for the Math operations
+    std::function<CMatrix(const CMatrix&, const CMatrix&, const CElement&)> run32;
+    std::function<CBigMatrix(const CBigMatrix&, const CBigMatrix&, const CBigElement&)> runBig;
+};
+
+const std::vector<Operation>& Operations()
+{
+    static const std::vector<Operation> s_ops = {
+        {"reduce", 1, [](const CMatrix& a, const CMatrix&, const CElement&) { CMatrix w = a; w.RowReduce(); return w; },
+         [](const CBigMatrix& a, const CBigMatrix&, const CBigElement&) { CBigMatrix w = a; w.RowReduce(); return w; }},
+        {"echelon", 1, [](const CMatrix& a, const CMatrix&, const CElement&) { CMatrix w = a; w.RowEchelonReduce(); return w; },
+         [](const CBigMatrix& a, const CBigMatrix&, const CBigElement&) { CBigMatrix w = a; w.RowEchelonReduce(); return w; }},
+        {"canonical", 1, [](const CMatrix& a, const CMatrix&, const CElement&) { CMatrix w = a; w.RowCanonicalReduce(); return w; },
+         [](const CBigMatrix& a, const CBigMatrix&, const CBigElement&) { CBigMatrix w = a; w.RowCanonicalReduce(); return w; }},
+        {"add", 2, [](const CMatrix& a, const CMatrix& b, const CElement&) { return a.Add(b); },
+         [](const CBigMatrix& a, const CBigMatrix& b, const CBigElement&) { return a.Add(b); }},
+        {"sub", 2, [](const CMatrix& a, const CMatrix& b, const CElement&) { return a.Subtract(b); },
+         [](const CBigMatrix& a, const CBigMatrix& b, const CBigElement&) { return a.Subtract(b); }},
+        {"mul", 2, [](const CMatrix& a, const CMatrix& b, const CElement&) { return a.Multiply(b); },
+         [](const CBigMatrix& a, const CBigMatrix& b, const CBigElement&) { return a.Multiply(b); }},
+        {"scale", 1, [](const CMatrix& a, const CMatrix&, const CElement& s) { return a.ScalarMultiply(s); },
+         [](const CBigMatrix& a, const CBigMatrix&, const CBigElement& s) { return a.ScalarMultiply(s); }},
+    };
+    return s_ops;
+}
+
+class UnboundedAgreementTest : public ::testing::TestWithParam<Category>
+{
+protected:
+    void TearDown() override { g_bOverflow = 0; }
+
+    Rng MakeRng(std::uint64_t nSalt) const
+    {
+        std::uint64_t nSeed = nSalt;
+        for (const char* p = GetParam().pszName; *p; ++p)
+            nSeed = nSeed * 131 + static_cast<unsigned char>(*p);
+        return Rng(nSeed);
+    }
+
+    CRecordingAlerts m_alerts;
+};
+
+// Samples per order 1..8 for the determinant and the inverse.
+constexpr int kSquares[] = {0, 60, 80, 80, 80, 60, 40, 25, 15};
+
+TEST_P(UnboundedAgreementTest, DeterminantAndInverse)
+{
+    Rng rng = MakeRng(14);
+    int nCompared = 0;
+    for (int n = 1; n <= CMatrix::kMaxSize; ++n)
+        for (int k = 0; k < kSquares[n]; ++k) {
+            const CMatrix m = RandomMatrix(GetParam(), rng, n, n);
+            const CBigMatrix big(m);
+
+            g_bOverflow = 0;
+            const CElement d = m.Determinant();
+            if (!g_bOverflow) {
+                ASSERT_TRUE(Agree(d, big.Determinant())) << "determinant, order " << n << "\n" << Describe(m);
+                ++nCompared;
+            }
+
+            g_bOverflow = 0;
+            m_alerts.m_events.clear();
+            bool bSingular = false;
+            const CMatrix inv = m.Inverse(&bSingular);
+            const bool bOverflow = g_bOverflow != 0;
+            const std::vector<std::string> events32 = m_alerts.m_events;
+            m_alerts.m_events.clear();
+            bool bBigSingular = false;
+            const CBigMatrix bigInv = big.Inverse(&bBigSingular);
+            if (!bOverflow) {
+                ASSERT_EQ(bSingular, bBigSingular) << "order " << n << "\n" << Describe(m);
+                ASSERT_EQ(events32, m_alerts.m_events);
+                ASSERT_TRUE(AgreeMatrix(inv, bigInv)) << "inverse, order " << n << "\n" << Describe(m);
+                ++nCompared;
+            }
+        }
+    EXPECT_GT(nCompared, 40);
+}
+
+TEST_P(UnboundedAgreementTest, ReductionsAndMath)
+{
+    Rng rng = MakeRng(41);
+    int nTotal = 0;
+    for (const Operation& op : Operations()) {
+        int nCompared = 0;
+        for (int k = 0; k < 300; ++k) {
+            const int nRows = Uniform(rng, 1, 8), nCols = Uniform(rng, 1, 8);
+            const CMatrix a = RandomMatrix(GetParam(), rng, nRows, nCols);
+            // The product's right operand has as many rows as a has columns.
+            const CMatrix b = RandomMatrix(GetParam(), rng, op.pszName == std::string("mul") ? nCols : nRows,
+                                           op.pszName == std::string("mul") ? Uniform(rng, 1, 8) : nCols);
+            const CElement s = GetParam().pMake(rng);
+
+            g_bOverflow = 0;
+            const CMatrix r = op.run32(a, b, s);
+            const CBigMatrix big = op.runBig(CBigMatrix(a), CBigMatrix(b), CBigElement(s));
+            if (g_bOverflow)
+                continue;
+            ASSERT_TRUE(AgreeMatrix(r, big)) << op.pszName << "\n" << Describe(a) << "\n" << Describe(b);
+            ++nCompared;
+        }
+        // Products of large integers and fractions nearly always overflow in 32 bits.
+        EXPECT_GT(nCompared, 0) << op.pszName;
+        nTotal += nCompared;
+    }
+    EXPECT_GT(nTotal, 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(Random, UnboundedAgreementTest, ::testing::ValuesIn(kCategories),
+                         [](const ::testing::TestParamInfo<Category>& info) { return std::string(info.param.pszName); });
+
+// ---- Where the 32-bit path overflows.
+
+// The determinant by fraction-free (Bareiss) elimination: a different algorithm.
+mpz_class BareissDeterminant(const CMatrix& m)
+{
+    const int n = m.m_nRows;
+    mpz_class a[8][8];
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            a[i][j] = m.m_elem[i][j].m_num;
+    mpz_class prev = 1;
+    int nSign = 1;
+    for (int k = 0; k < n - 1; ++k) {
+        if (a[k][k] == 0) {
+            int p = k + 1;
+            while (p < n && a[p][k] == 0)
+                ++p;
+            if (p == n)
+                return 0;
+            for (int j = 0; j < n; ++j)
+                std::swap(a[k][j], a[p][j]);
+            nSign = -nSign;
+        }
+        for (int i = k + 1; i < n; ++i)
+            for (int j = k + 1; j < n; ++j)
+                a[i][j] = (a[i][j] * a[k][k] - a[i][k] * a[k][j]) / prev;
+        prev = a[k][k];
+    }
+    return nSign * a[n - 1][n - 1];
+}
+
+CMatrix RandomIntegers(Rng& rng, int n, int nMax)
+{
+    CMatrix m(n, n);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            m.m_elem[i][j] = Fraction(Uniform(rng, -nMax, nMax));
+    return m;
+}
+
+TEST(UnboundedExactTest, EightByEightIntegersOverflowIn32BitsAndAreExactHere)
+{
+    CRecordingAlerts alerts;
+    Rng rng(99);
+    int nOverflowed = 0;
+    for (int k = 0; k < 20; ++k) {
+        const CMatrix m = RandomIntegers(rng, 8, 99);
+        g_bOverflow = 0;
+        (void)m.Inverse();
+        nOverflowed += g_bOverflow;
+        g_bOverflow = 0;
+
+        const CBigMatrix big(m);
+        const CBigElement d = big.Determinant();
+        ASSERT_EQ(d.m_kind, kindFraction);
+        EXPECT_EQ(d.m_q, mpq_class(BareissDeterminant(m)));
+        bool bSingular = true;
+        const CBigMatrix inv = big.Inverse(&bSingular);
+        ASSERT_FALSE(bSingular);
+        const CBigMatrix product = big.Multiply(inv);
+        for (int i = 0; i < 8; ++i)
+            for (int j = 0; j < 8; ++j) {
+                ASSERT_EQ(product.m_elem[i][j].m_kind, kindFraction);
+                EXPECT_EQ(product.m_elem[i][j].m_q, mpq_class(i == j ? 1 : 0));
+            }
+        CMatrix fitted;
+        int nRow = 0, nCol = 0;
+        EXPECT_FALSE(inv.FitInto(&fitted, &nRow, &nCol));
+        EXPECT_GE(nRow, 1);
+        EXPECT_GE(nCol, 1);
+    }
+    EXPECT_EQ(nOverflowed, 20);
+    EXPECT_TRUE(alerts.m_events.empty());
+}
+
+// Entries of the full 32-bit range take the 128-bit path's way out into GMP integers.
+TEST(UnboundedExactTest, HugeIntegersLeave128Bits)
+{
+    Rng rng(7);
+    for (int k = 0; k < 10; ++k) {
+        const CMatrix m = RandomIntegers(rng, 8, 2147483647);
+        const CBigMatrix big(m);
+        EXPECT_EQ(big.Determinant().m_q, mpq_class(BareissDeterminant(m)));
+        const CBigMatrix product = big.Inverse().Multiply(big);
+        for (int i = 0; i < 8; ++i)
+            for (int j = 0; j < 8; ++j)
+                EXPECT_EQ(product.m_elem[i][j].m_q, mpq_class(i == j ? 1 : 0));
+    }
+}
+
+// Determinants that leave 64 bits (order 3), 128 bits (order 5) and fit before.
+TEST(UnboundedExactTest, EveryWidthOfTheIntegerExpansion)
+{
+    for (int n = 2; n <= 8; ++n) {
+        CMatrix m(n, n);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                m.m_elem[i][j] = Fraction(i == j ? 2147483647 : (i + j) % 3 - 1);
+        const CBigMatrix big(m);
+        EXPECT_EQ(big.Determinant().m_q, mpq_class(BareissDeterminant(m))) << n;
+        const CBigMatrix product = big.Multiply(big.Inverse());
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                EXPECT_EQ(product.m_elem[i][j].m_q, mpq_class(i == j ? 1 : 0)) << n;
+    }
+}
+
+TEST(UnboundedExactTest, FractionsStayInLowestTerms)
+{
+    Rng rng(3);
+    CMatrix m(8, 8);
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j)
+            m.m_elem[i][j] = Fraction(Uniform(rng, -99, 99), Uniform(rng, 1, 99));
+    CBigMatrix big(m);
+    const CBigMatrix inv = big.Inverse();
+    big.RowCanonicalReduce();
+    const CBigMatrix product = CBigMatrix(m).Multiply(inv);
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j) {
+            mpq_class q = inv.m_elem[i][j].m_q;
+            q.canonicalize();
+            EXPECT_EQ(q.get_num(), inv.m_elem[i][j].m_q.get_num());
+            EXPECT_EQ(q.get_den(), inv.m_elem[i][j].m_q.get_den());
+            EXPECT_EQ(big.m_elem[i][j].m_q, mpq_class(i == j ? 1 : 0));
+            EXPECT_EQ(product.m_elem[i][j].m_q, mpq_class(i == j ? 1 : 0));
+        }
+}
+
+TEST(UnboundedExactTest, FitIntoStoresWhatFitsAndNamesWhatDoesNot)
+{
+    CBigMatrix big(2, 2);
+    big.m_elem[0][0] = CBigElement::MakeFraction(mpq_class(-1, 2));
+    big.m_elem[0][1].SetComplex(0.5, -1.0);
+    big.m_elem[1][0] = CBigElement::MakeFraction(2147483647L);
+    big.m_elem[1][1] = CBigElement::MakeFraction(mpq_class(1, 2147483647));
+    CMatrix base = WithStale(CMatrix(1, 1), "kept");
+    ASSERT_TRUE(big.FitInto(&base));
+    EXPECT_EQ(base.m_nRows, 2);
+    EXPECT_EQ(base.m_strDescription, "kept");
+    EXPECT_TRUE(SameElement(Fraction(-1, 2), base.m_elem[0][0]));
+    EXPECT_TRUE(SameElement(Float(0.5, -1.0), base.m_elem[0][1]));
+    EXPECT_TRUE(SameElement(Fraction(2147483647), base.m_elem[1][0]));
+    EXPECT_TRUE(SameElement(Float(99.0, -99.0), base.m_elem[2][2]));
+
+    for (const mpq_class& q : {mpq_class(2147483648L), mpq_class(-2147483648L), mpq_class(1, 2147483648UL)}) {
+        big.m_elem[1][1] = CBigElement::MakeFraction(q);
+        const CMatrix before = base;
+        int nRow = 0, nCol = 0;
+        EXPECT_FALSE(big.FitInto(&base, &nRow, &nCol)) << q;
+        EXPECT_EQ(nRow, 2);
+        EXPECT_EQ(nCol, 2);
+        EXPECT_TRUE(SameMatrix(before, base));
+    }
+}
+
+// ---- A fraction's value as a double.
+
+TEST(RationalToDoubleTest, RoundsToNearestTiesToEven)
+{
+    const mpz_class two53 = mpz_class(1) << 53;
+    const double d53 = 9007199254740992.0;
+    struct Case
+    {
+        mpz_class p, q;
+        double expected;
+    };
+    const Case cases[] = {
+        {1, 3, 1.0 / 3.0},
+        {-2, 3, -2.0 / 3.0},
+        {two53 + 1, 1, d53},                   // a tie: to the even neighbour below
+        {two53 + 3, 1, d53 + 4.0},             // a tie: to the even neighbour above
+        {(two53 + 1) * 4 + 1, 4, d53 + 2.0},   // just above the tie
+        {(two53 + 1) << 100, mpz_class(1) << 100, d53},
+        {mpz_class(1), mpz_class(1) << 1074, 4.9406564584124654e-324},
+        {mpz_class(1), mpz_class(1) << 1075, 0.0},                    // half the least subnormal: to even, 0
+        {mpz_class(3), mpz_class(1) << 1076, 4.9406564584124654e-324}, // above half
+        {mpz_class(1) << 1024, 1, std::numeric_limits<double>::infinity()},
+        {-(mpz_class(1) << 1100), 3, -std::numeric_limits<double>::infinity()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RationalToDouble(c.p, c.q), c.expected) << c.p << "/" << c.q;
+
+    // Scaled quotients of 32-bit integers give the quotient of the two doubles.
+    Rng rng(5);
+    for (int k = 0; k < 20000; ++k) {
+        const int n = Uniform(rng, -2147483647, 2147483647), d = Uniform(rng, 1, 2147483647);
+        const int nShift = Uniform(rng, 0, 200);
+        const double expected = static_cast<double>(n) / static_cast<double>(d);
+        ASSERT_EQ(RationalToDouble(mpz_class(n) << nShift, mpz_class(d) << nShift), expected) << n << "/" << d;
+        mpq_class q(n, d);
+        q.canonicalize();
+        ASSERT_EQ(RationalToDouble(q.get_num(), q.get_den()), expected);
+    }
+}
+
+TEST(BigElementTest, TextsAndKinds)
+{
+    EXPECT_EQ(FractionText(mpq_class(-2, 3)), "-2/3");
+    EXPECT_EQ(FractionText(mpq_class(7)), "7");
+    EXPECT_EQ(FractionText(mpq_class(mpz_class("123456789012345678901234567890"), 7)),
+              "123456789012345678901234567890/7");
+    // The stored sign of a 32-bit fraction does not matter to the value.
+    EXPECT_EQ(CBigElement(RawFraction(1, -2)).m_q, mpq_class(-1, 2));
+    EXPECT_EQ(CBigElement(RawFraction(4, 0)).m_q, mpq_class(4));
+    EXPECT_EQ(CBigElement(RawFraction(-2147483647 - 1, 1)).m_q, mpq_class(-2147483648L));
+    // Blank operands as CElement treats them.
+    const CBigElement five = CBigElement::MakeFraction(5L);
+    EXPECT_EQ((CBigElement() + five).m_kind, kindBlank);
+    EXPECT_TRUE(SameValue(five + CBigElement(), five));
+    EXPECT_TRUE(SameValue(five - CBigElement(), five));
+    EXPECT_TRUE(SameValue(five * CBigElement(), five));
+}
+
+} // namespace

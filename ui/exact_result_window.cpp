@@ -1,0 +1,99 @@
+#include "ui/exact_result_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "exchange/exact_text.h"
+#include "framework/help_engine.h"
+#include "matrix/string_table.h"
+#include "ui/command_table.h"
+#include "ui/matrix_display.h"
+
+CExactResultWindow::CExactResultWindow(const QString& strOperation, const CBigMatrix& result, bool bSingular,
+                                       bool bFits, const CMatrix& fitted, std::function<void(const CMatrix&)> fnPut,
+                                       QWidget* pParent)
+    : QDialog(pParent), m_fitted(fitted), m_fnPut(std::move(fnPut))
+{
+    setWindowTitle(QStringLiteral("Exact Result"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    m_pDisplay = new CMatrixDisplay(this);
+    m_pNote = new QLabel(this);
+    m_pNote->setWordWrap(true);
+
+    auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help, this);
+    m_buttonCopyText = pButtons->addButton(QStringLiteral("Copy as &Text"), QDialogButtonBox::ActionRole);
+    m_buttonCopyLatex = pButtons->addButton(QStringLiteral("Copy as &LaTeX"), QDialogButtonBox::ActionRole);
+    m_buttonPut = pButtons->addButton(QStringLiteral("&Put into Grid"), QDialogButtonBox::ActionRole);
+    connect(m_buttonCopyText, &QPushButton::clicked, this, &CExactResultWindow::OnCopyText);
+    connect(m_buttonCopyLatex, &QPushButton::clicked, this, &CExactResultWindow::OnCopyLatex);
+    connect(m_buttonPut, &QPushButton::clicked, this, &CExactResultWindow::OnPutIntoGrid);
+    connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    connect(pButtons, &QDialogButtonBox::helpRequested, this,
+            [] { WinHelp(HID_BASE_COMMAND + ID_OPERATIONS_EXACTRESULT); });
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(m_pDisplay, 1);
+    pLayout->addWidget(m_pNote);
+    pLayout->addWidget(pButtons);
+    resize(640, 420);
+
+    QList<CDisplayBlock> blocks;
+    if (bSingular) {
+        blocks.append({ strOperation, {} });
+        blocks.append({ QString::fromLatin1(LoadString(IDS_SINGULAR)), {} });
+        m_strText = QString::fromLatin1(LoadString(IDS_SINGULAR)) + QLatin1Char('\n');
+        m_buttonCopyLatex->setEnabled(false);
+        m_buttonPut->setEnabled(false);
+    } else {
+        QList<QStringList> rows;
+        for (int i = 0; i < result.m_nRows; ++i) {
+            QStringList row;
+            for (int j = 0; j < result.m_nCols; ++j)
+                row.append(QString::fromStdString(ExactElementText(result.m_elem[i][j])));
+            rows.append(row);
+        }
+        blocks.append({ strOperation, rows });
+        m_strText = QString::fromStdString(WriteExactMatrix(result, EExchangeFormat::Tsv));
+        m_strLatex = QString::fromStdString(WriteExactMatrix(result, EExchangeFormat::Latex));
+        m_buttonPut->setEnabled(bFits && m_fnPut);
+    }
+    m_pDisplay->SetBlocks(blocks);
+    if (!bSingular && !bFits && m_fnPut) {
+        int nRow = 0, nCol = 0;
+        CMatrix unused;
+        result.FitInto(&unused, &nRow, &nCol);
+        m_pNote->setText(QStringLiteral("This result does not fit the workbook: entry (%1, %2) needs integers beyond "
+                                        "-2147483647..2147483647, so it cannot be put into the grid.")
+                             .arg(nRow)
+                             .arg(nCol));
+    } else {
+        m_pNote->hide();
+    }
+}
+
+void CExactResultWindow::OnCopyText()
+{
+    QApplication::clipboard()->setText(m_strText);
+}
+
+void CExactResultWindow::OnCopyLatex()
+{
+    auto* pData = new QMimeData;
+    pData->setText(m_strLatex);
+    pData->setData(QStringLiteral("text/x-tex"), m_strLatex.toUtf8());
+    QApplication::clipboard()->setMimeData(pData);
+}
+
+void CExactResultWindow::OnPutIntoGrid()
+{
+    if (!m_buttonPut->isEnabled() || !m_fnPut)
+        return;
+    m_fnPut(m_fitted);
+    close();
+}
