@@ -1,4 +1,5 @@
 #include "algorithms/determinant_tables.h"
+#include "algorithms/expansion.h"
 #include "algorithms/step_record.h"
 #include "matrix/matrix.h"
 
@@ -7,37 +8,7 @@
 namespace {
 
 constexpr int kMax = CMatrix::kMaxSize;
-constexpr int kSets = 1 << kMax;
-
-// Every set of the eight columns, grouped by size and ascending within a group,
-// so the sets of the first n columns are a prefix of each group.
-struct CSetOrder
-{
-    std::uint8_t m_set[kSets] = {};
-    std::uint16_t m_start[kMax + 2] = {};  // first index of each size; [kMax + 1] is the end
-    std::uint8_t m_cols[kSets][kMax] = {};  // the columns of each set, increasing
-};
-
-constexpr CSetOrder MakeSetOrder()
-{
-    CSetOrder o;
-    int nNext = 0;
-    for (int k = 0; k <= kMax; ++k) {
-        o.m_start[k] = static_cast<std::uint16_t>(nNext);
-        for (int s = 0; s < kSets; ++s) {
-            int nBits = 0;
-            for (int c = 0; c < kMax; ++c)
-                if (s & (1 << c))
-                    o.m_cols[s][nBits++] = static_cast<std::uint8_t>(c);
-            if (nBits == k)
-                o.m_set[nNext++] = static_cast<std::uint8_t>(s);
-        }
-    }
-    o.m_start[kMax + 1] = static_cast<std::uint16_t>(nNext);
-    return o;
-}
-
-constexpr CSetOrder kOrder = MakeSetOrder();
+static_assert(kMax == kExpansionMax);
 
 // The element operations of the expansion: x * y, x + y and x - y with x on the left.
 struct CElementArithmetic
@@ -83,114 +54,6 @@ struct CIntegerArithmetic
     static void Multiply(Value& t, Value s) { t = Checked(t * s); }
     static void Add(Value& t, Value s) { t = Checked(t + s); }
     static void Subtract(Value& t, Value s) { t = Checked(t - s); }
-};
-
-template <class A>
-class CExpansion
-{
-public:
-    using Value = typename A::Value;
-
-    CExpansion(const CMatrix& m, int n) : m_n(n)
-    {
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < n; ++j)
-                m_a[i][j] = A::Load(m.m_elem[i][j]);
-    }
-
-    // Blocks of the last k rows for k = 2..nTop.
-    void Expand(int nTop)
-    {
-        for (int k = 2; k <= nTop; ++k) {
-            if (k == 2)
-                ExpandPairs(m_n - 2, m_n - 1, m_table);
-            else
-                ExpandLevel(k, m_n - k, m_table, m_table);
-        }
-    }
-
-    CElement Determinant() const { return A::Store(m_table[(1u << m_n) - 1]); }
-
-    // Needs Expand(n - 1), n >= 3.
-    void Minors(CElement (&minor)[kMax][kMax])
-    {
-        const int n = m_n, m = n - 1;
-        const unsigned nAll = (1u << n) - 1;
-        // Blocks that take in the deleted row; the sizes of one row's pass never collide.
-        Value scratch[kSets];
-        for (int i = 0; i < n; ++i) {
-            int seq[kMax];  // the minor's rows
-            for (int r = 0, q = 0; r < n; ++r)
-                if (r != i)
-                    seq[q++] = r;
-            // The minor's block of its last k rows is the whole matrix's block of its
-            // last k rows while the deleted row i lies above them, that is i < n - k.
-            const Value* pTop = m_table;
-            for (int k = 2; k <= m; ++k) {
-                if (i < n - k)
-                    continue;
-                if (k == 2)
-                    ExpandPairs(seq[m - 2], seq[m - 1], scratch);
-                else
-                    ExpandLevel(k, seq[m - k], i < n - (k - 1) ? m_table : scratch, scratch);
-                pTop = scratch;
-            }
-            for (int j = 0; j < n; ++j)
-                minor[i][j] = A::Store(pTop[nAll ^ (1u << j)]);
-        }
-    }
-
-private:
-    // Blocks of two rows r0 above r1: (a(r0, c1) * a(r1, c2)) - (a(r1, c1) * a(r0, c2)).
-    void ExpandPairs(int r0, int r1, Value* pDst) const
-    {
-        const unsigned nEnd = 1u << m_n;
-        for (int idx = kOrder.m_start[2]; idx < kOrder.m_start[3]; ++idx) {
-            const unsigned s = kOrder.m_set[idx];
-            if (s >= nEnd)
-                break;
-            const int c1 = kOrder.m_cols[s][0], c2 = kOrder.m_cols[s][1];
-            // Built in place: copying a result just written costs a stalled load.
-            Value& d = pDst[s];
-            d = m_a[r0][c1];
-            A::Multiply(d, m_a[r1][c2]);
-            Value t = m_a[r1][c1];
-            A::Multiply(t, m_a[r0][c2]);
-            A::Subtract(d, t);
-        }
-    }
-
-    // Blocks of k >= 3 rows with first row r: ((t1 - t2) + t3) - ..., where
-    // tj = a(r, cj) * (block of the k - 1 rows below without cj), read from pSub.
-    void ExpandLevel(int k, int r, const Value* pSub, Value* pDst) const
-    {
-        const unsigned nEnd = 1u << m_n;
-        const Value* pRow = m_a[r];
-        for (int idx = kOrder.m_start[k]; idx < kOrder.m_start[k + 1]; ++idx) {
-            const unsigned s = kOrder.m_set[idx];
-            if (s >= nEnd)
-                break;
-            const std::uint8_t* pCols = kOrder.m_cols[s];
-            Value& sum = pDst[s];
-            sum = pRow[pCols[0]];
-            A::Multiply(sum, pSub[s ^ (1u << pCols[0])]);
-            for (int j = 1; j < k; ++j) {
-                const int c = pCols[j];
-                Value t = pRow[c];
-                A::Multiply(t, pSub[s ^ (1u << c)]);
-                // Every product is made and added, zero or not, so the overflow
-                // flag sees each operation of the expansion.
-                if (j & 1)
-                    A::Subtract(sum, t);
-                else
-                    A::Add(sum, t);
-            }
-        }
-    }
-
-    int m_n;
-    Value m_a[kMax][kMax];
-    Value m_table[kSets];
 };
 
 // Runs job on the expansion of the leading n x n block, in integer arithmetic

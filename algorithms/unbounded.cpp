@@ -5,13 +5,14 @@
 #include <type_traits>
 #include <utility>
 
+#include "algorithms/expansion.h"
 #include "matrix/alerts.h"
 #include "matrix/string_table.h"
 
 namespace {
 
 constexpr int kMax = CBigMatrix::kMaxSize;
-constexpr int kSets = 1 << kMax;
+static_assert(kMax == kExpansionMax);
 constexpr int kNoLead = 32767;
 
 __extension__ typedef __int128 Int128;
@@ -22,36 +23,7 @@ int Clamped(int nCount)
     return nCount < 0 ? 0 : nCount > kMax ? kMax : nCount;
 }
 
-// ---- The memoised first-row expansion of determinant.cpp, over any arithmetic.
-
-// Every set of the eight columns, grouped by size and ascending within a group.
-struct CSetOrder
-{
-    std::uint8_t m_set[kSets] = {};
-    std::uint16_t m_start[kMax + 2] = {};
-    std::uint8_t m_cols[kSets][kMax] = {};
-};
-
-constexpr CSetOrder MakeSetOrder()
-{
-    CSetOrder o;
-    int nNext = 0;
-    for (int k = 0; k <= kMax; ++k) {
-        o.m_start[k] = static_cast<std::uint16_t>(nNext);
-        for (int s = 0; s < kSets; ++s) {
-            int nBits = 0;
-            for (int c = 0; c < kMax; ++c)
-                if (s & (1 << c))
-                    o.m_cols[s][nBits++] = static_cast<std::uint8_t>(c);
-            if (nBits == k)
-                o.m_set[nNext++] = static_cast<std::uint8_t>(s);
-        }
-    }
-    o.m_start[kMax + 1] = static_cast<std::uint16_t>(nNext);
-    return o;
-}
-
-constexpr CSetOrder kOrder = MakeSetOrder();
+// ---- The memoised first-row expansion (expansion.h) in exact arithmetics.
 
 // The element operations of the expansion with x on the left: CElementArithmetic
 // of determinant.cpp.
@@ -121,106 +93,6 @@ struct CFixedArithmetic
 
 using CInt64Arithmetic = CFixedArithmetic<std::int64_t>;
 using CInt128Arithmetic = CFixedArithmetic<Int128>;
-
-// CExpansion of determinant.cpp: the same blocks, operations and order.
-template <class A>
-class CExpansion
-{
-public:
-    using Value = typename A::Value;
-
-    CExpansion(const CBigMatrix& m, int n) : m_n(n)
-    {
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < n; ++j)
-                m_a[i][j] = m_arith.Load(m.m_elem[i][j]);
-    }
-
-    void Expand(int nTop)
-    {
-        for (int k = 2; k <= nTop; ++k) {
-            if (k == 2)
-                ExpandPairs(m_n - 2, m_n - 1, m_table);
-            else
-                ExpandLevel(k, m_n - k, m_table, m_table);
-        }
-    }
-
-    CBigElement Determinant() const { return m_arith.Store(m_table[(1u << m_n) - 1]); }
-
-    void Minors(CBigElement (&minor)[kMax][kMax])
-    {
-        const int n = m_n, m = n - 1;
-        const unsigned nAll = (1u << n) - 1;
-        for (int i = 0; i < n; ++i) {
-            int seq[kMax];
-            for (int r = 0, q = 0; r < n; ++r)
-                if (r != i)
-                    seq[q++] = r;
-            const Value* pTop = m_table;
-            for (int k = 2; k <= m; ++k) {
-                if (i < n - k)
-                    continue;
-                if (k == 2)
-                    ExpandPairs(seq[m - 2], seq[m - 1], m_scratch);
-                else
-                    ExpandLevel(k, seq[m - k], i < n - (k - 1) ? m_table : m_scratch, m_scratch);
-                pTop = m_scratch;
-            }
-            for (int j = 0; j < n; ++j)
-                minor[i][j] = m_arith.Store(pTop[nAll ^ (1u << j)]);
-        }
-    }
-
-    A m_arith;
-
-private:
-    void ExpandPairs(int r0, int r1, Value* pDst)
-    {
-        const unsigned nEnd = 1u << m_n;
-        for (int idx = kOrder.m_start[2]; idx < kOrder.m_start[3]; ++idx) {
-            const unsigned s = kOrder.m_set[idx];
-            if (s >= nEnd)
-                break;
-            const int c1 = kOrder.m_cols[s][0], c2 = kOrder.m_cols[s][1];
-            Value& d = pDst[s];
-            d = m_a[r0][c1];
-            m_arith.Multiply(d, m_a[r1][c2]);
-            Value t = m_a[r1][c1];
-            m_arith.Multiply(t, m_a[r0][c2]);
-            m_arith.Subtract(d, t);
-        }
-    }
-
-    void ExpandLevel(int k, int r, const Value* pSub, Value* pDst)
-    {
-        const unsigned nEnd = 1u << m_n;
-        const Value* pRow = m_a[r];
-        for (int idx = kOrder.m_start[k]; idx < kOrder.m_start[k + 1]; ++idx) {
-            const unsigned s = kOrder.m_set[idx];
-            if (s >= nEnd)
-                break;
-            const std::uint8_t* pCols = kOrder.m_cols[s];
-            Value& sum = pDst[s];
-            sum = pRow[pCols[0]];
-            m_arith.Multiply(sum, pSub[s ^ (1u << pCols[0])]);
-            for (int j = 1; j < k; ++j) {
-                const int c = pCols[j];
-                Value t = pRow[c];
-                m_arith.Multiply(t, pSub[s ^ (1u << c)]);
-                if (j & 1)
-                    m_arith.Subtract(sum, t);
-                else
-                    m_arith.Add(sum, t);
-            }
-        }
-    }
-
-    int m_n;
-    Value m_a[kMax][kMax];
-    Value m_table[kSets];
-    Value m_scratch[kSets];
-};
 
 template <class A>
 bool AllFit(const CBigMatrix& m, int n)
