@@ -14,51 +14,22 @@
 #include <random>
 
 #include "algorithm_test_support.h"
+#include "random_elements.h"
 #include "algorithms/unbounded.h"
 #include "matrix/matrix.h"
 
 namespace {
 
-using Rng = std::mt19937_64;
-
-int Uniform(Rng& rng, int nLow, int nHigh)
-{
-    return std::uniform_int_distribution<int>(nLow, nHigh)(rng);
-}
-
-bool Chance(Rng& rng, int nPercent)
-{
-    return Uniform(rng, 0, 99) < nPercent;
-}
-
-double AwkwardDouble(Rng& rng)
-{
-    static const double values[] = {
-        0.0, -0.0, 1.0, -1.0, 0.5, 0.1, -0.3, 1.0 / 3.0, 2.0, 1e-16, -1e-16, 1e-300, -1e-300,
-        4.9e-324, 1e154, -1e154, 1e308, std::numeric_limits<double>::infinity(),
-        std::numeric_limits<double>::quiet_NaN(),
-    };
-    constexpr int nCount = sizeof values / sizeof values[0];
-    const int i = Chance(rng, 95) ? Uniform(rng, 0, nCount - 3) : Uniform(rng, nCount - 2, nCount - 1);
-    return values[i];
-}
-
-double SmallDouble(Rng& rng)
-{
-    return std::uniform_real_distribution<double>(-4.0, 4.0)(rng);
-}
-
-CElement SmallInteger(Rng& rng)
-{
-    return Fraction(Uniform(rng, -9, 9));
-}
+using namespace random_elements;
 
 CElement Integer99(Rng& rng)
 {
     return Fraction(Uniform(rng, -99, 99));
 }
 
-CElement LargeInteger(Rng& rng)
+// Integers of every size, but not crowded at the limit: enough of them leave the
+// 32-bit path without overflow to compare the two.
+CElement SpreadInteger(Rng& rng)
 {
     switch (Uniform(rng, 0, 2)) {
     case 0:
@@ -70,49 +41,13 @@ CElement LargeInteger(Rng& rng)
     }
 }
 
-CElement SmallFraction(Rng& rng)
-{
-    return Fraction(Uniform(rng, -6, 6), Uniform(rng, -4, 4));
-}
-
-CElement LargeFraction(Rng& rng)
-{
-    return Fraction(Uniform(rng, -300000, 300000), Uniform(rng, 1, 40));
-}
-
-CElement Sparse(Rng& rng)
-{
-    return Fraction(Chance(rng, 60) ? 0 : Uniform(rng, -2, 2));
-}
-
-CElement AwkwardFloat(Rng& rng)
-{
-    const double re = Chance(rng, 60) ? AwkwardDouble(rng) : SmallDouble(rng);
-    const double im = Chance(rng, 80) ? (Chance(rng, 50) ? 0.0 : -0.0) : AwkwardDouble(rng);
-    return Float(re, im);
-}
-
-CElement Complex(Rng& rng)
-{
-    if (Chance(rng, 30))
-        return Float(Uniform(rng, -5, 5), Uniform(rng, -5, 5));
-    return Float(SmallDouble(rng), SmallDouble(rng));
-}
-
 // Fractions and floats side by side: every mixed operation, and fractions of
 // 32-bit size converted to doubles on the way.
-CElement MixedFractionFloat(Rng& rng)
+CElement MixedWideFraction(Rng& rng)
 {
     if (Chance(rng, 50))
         return Chance(rng, 50) ? SmallFraction(rng) : Fraction(Uniform(rng, -99999, 99999), Uniform(rng, 1, 99999));
     return Chance(rng, 50) ? Float(SmallDouble(rng)) : Complex(rng);
-}
-
-CElement WithBlanks(Rng& rng)
-{
-    if (Chance(rng, 15))
-        return Blank();
-    return Chance(rng, 70) ? SmallInteger(rng) : AwkwardFloat(rng);
 }
 
 struct Category
@@ -122,9 +57,9 @@ struct Category
 };
 
 const Category kCategories[] = {
-    {"SmallInteger", SmallInteger},   {"Integer99", Integer99},         {"LargeInteger", LargeInteger},
+    {"SmallInteger", SmallInteger},   {"Integer99", Integer99},         {"LargeInteger", SpreadInteger},
     {"SmallFraction", SmallFraction}, {"LargeFraction", LargeFraction}, {"Sparse", Sparse},
-    {"AwkwardFloat", AwkwardFloat},   {"Complex", Complex},             {"MixedFractionFloat", MixedFractionFloat},
+    {"AwkwardFloat", AwkwardFloat},   {"Complex", Complex},             {"MixedFractionFloat", MixedWideFraction},
     {"WithBlanks", WithBlanks},
 };
 
