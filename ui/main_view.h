@@ -176,6 +176,8 @@ private:
     void CreateForm();
     // Places the controls for the view's width: the form itself at its own size.
     void LayOutForm();
+    // Row Echelon and Row Canonical Reduce: the same steps around their reduction.
+    void ReduceThenCheck(EExactOp op, void (CMatrix::*pfnReduce)());
     // Fills the grid from cell (r0, c0) with a block of texts, growing the used region.
     void PasteBlock(int r0, int c0, const QList<QStringList>& rows);
     // Keeps the grid as it is for one Undo; any later edit or shown matrix forgets it.

@@ -126,25 +126,23 @@ void CMainView::OnOperationsRowReduce()
 
 void CMainView::OnOperationsEchelon()
 {
-    {
-        CWaitCursor wait;
-        ReadGrid(m_work);
-        RememberExactOperands(EExactOp::RowEchelon, m_work);
-        g_bOverflow = 0;
-        m_work.RowEchelonReduce();
-        ShowMatrix(m_work);
-    }
-    CheckOverflow(*this);
+    ReduceThenCheck(EExactOp::RowEchelon, &CMatrix::RowEchelonReduce);
 }
 
 void CMainView::OnOperationsCanonical()
 {
+    ReduceThenCheck(EExactOp::RowCanonical, &CMatrix::RowCanonicalReduce);
+}
+
+void CMainView::ReduceThenCheck(EExactOp op, void (CMatrix::*pfnReduce)())
+{
+    // Echelon and Canonical show the result and end the wait before they check.
     {
         CWaitCursor wait;
         ReadGrid(m_work);
-        RememberExactOperands(EExactOp::RowCanonical, m_work);
+        RememberExactOperands(op, m_work);
         g_bOverflow = 0;
-        m_work.RowCanonicalReduce();
+        (m_work.*pfnReduce)();
         ShowMatrix(m_work);
     }
     CheckOverflow(*this);
