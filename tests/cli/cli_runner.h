@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "matrix/document.h"
+#include "matrix/workbook_file.h"
+
 struct CRun
 {
     int m_nExit = -1;
@@ -31,6 +34,28 @@ protected:
     std::string Path(const std::string& strName) const { return (m_dir / strName).string(); }
 
     std::filesystem::path m_dir;
+};
+
+// A test around one workbook, book.mtx in the scratch folder.
+class CCliBookTest : public CCliTest
+{
+protected:
+    std::string Book() const { return Path("book.mtx"); }
+
+    // Runs with -w BOOK in front.
+    CRun Run(std::vector<std::string> vecArgs, const std::string& strStdin = "") const
+    {
+        vecArgs.insert(vecArgs.begin(), { "-w", Book() });
+        return RunCli(vecArgs, strStdin);
+    }
+
+    // The workbook as it is on disk now; it must load.
+    CTessarinDoc Load() const
+    {
+        CTessarinDoc doc;
+        EXPECT_EQ(LoadWorkbookFile(doc, Book()), ELoadResult::Ok);
+        return doc;
+    }
 };
 
 // What a successful run prints; the exit status and standard error are checked too.

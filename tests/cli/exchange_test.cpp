@@ -8,23 +8,8 @@
 
 namespace {
 
-class CliExchange : public CCliTest
+class CliExchange : public CCliBookTest
 {
-protected:
-    std::string Book() const { return Path("book.mtx"); }
-
-    CRun Run(std::vector<std::string> vecArgs) const
-    {
-        vecArgs.insert(vecArgs.begin(), { "-w", Book() });
-        return RunCli(vecArgs);
-    }
-
-    CTessarinDoc Load() const
-    {
-        CTessarinDoc doc;
-        EXPECT_EQ(LoadWorkbookFile(doc, Book()), ELoadResult::Ok);
-        return doc;
-    }
 };
 
 TEST(CliExport, WritesEachFormat)

@@ -19,10 +19,9 @@ extern char** environ;
 
 namespace {
 
-class CliScript : public CCliTest
+class CliScript : public CCliBookTest
 {
 protected:
-    std::string Book() const { return Path("book.mtx"); }
 
     // Runs strScript with -w BOOK, from a file or (bStdin) from standard input.
     CRun RunScript(const std::string& strScript, std::vector<std::string> vecOptions = {}, bool bStdin = false) const

@@ -61,10 +61,9 @@ int WaitWithin(pid_t pid, std::chrono::seconds limit)
     return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : 128 + WTERMSIG(nStatus);
 }
 
-class SharedWorkbook : public CCliTest
+class SharedWorkbook : public CCliBookTest
 {
 protected:
-    std::string Book() const { return Path("book.mtx"); }
 
     // The folder's entries other than the workbook.
     std::vector<std::string> Others() const

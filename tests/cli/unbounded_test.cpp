@@ -87,21 +87,8 @@ TEST(CliUnboundedErrors, SingularShapesAndOperationsWithoutAVariant)
                                   "add, sub, mul and scale only\n");
 }
 
-class CliUnboundedInto : public CCliTest
+class CliUnboundedInto : public CCliBookTest
 {
-protected:
-    std::string Book() const { return Path("book.mtx"); }
-    CRun Run(std::vector<std::string> vecArgs) const
-    {
-        vecArgs.insert(vecArgs.begin(), { "-w", Book() });
-        return RunCli(vecArgs);
-    }
-    CTessarinDoc Load() const
-    {
-        CTessarinDoc doc;
-        EXPECT_EQ(LoadWorkbookFile(doc, Book()), ELoadResult::Ok);
-        return doc;
-    }
 };
 
 TEST_F(CliUnboundedInto, AResultThatFitsIsStoredAsFractions)

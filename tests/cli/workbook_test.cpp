@@ -8,28 +8,12 @@
 
 namespace {
 
-class CliWorkbook : public CCliTest
+class CliWorkbook : public CCliBookTest
 {
 protected:
-    std::string Book() const { return Path("book.mtx"); }
-
-    // Runs with -w BOOK in front.
-    CRun Run(std::vector<std::string> vecArgs, const std::string& strStdin = "") const
-    {
-        vecArgs.insert(vecArgs.begin(), { "-w", Book() });
-        return RunCli(vecArgs, strStdin);
-    }
-
     void Set(const std::string& strSlot, const std::string& strLiteral, const std::string& strDesc = "") const
     {
         EXPECT_CLI_OK(Run({ "set", strSlot, strLiteral, "--desc", strDesc }), "");
-    }
-
-    CTessarinDoc Load() const
-    {
-        CTessarinDoc doc;
-        EXPECT_EQ(LoadWorkbookFile(doc, Book()), ELoadResult::Ok);
-        return doc;
     }
 };
 
