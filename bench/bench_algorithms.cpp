@@ -5,25 +5,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_sequence.h"
+
 #include "matrix/matrix.h"
 #include "tests/algorithms/reference_determinant.h"
 
 namespace {
-
-// A fixed pseudo-random sequence, the same on every run.
-class CSequence
-{
-public:
-    explicit CSequence(std::uint32_t nSeed) : m_nState(nSeed) {}
-    int Next(int nLow, int nHigh)
-    {
-        m_nState = m_nState * 1664525u + 1013904223u;
-        return nLow + static_cast<int>((m_nState >> 8) % static_cast<std::uint32_t>(nHigh - nLow + 1));
-    }
-
-private:
-    std::uint32_t m_nState;
-};
 
 // Entries -3..3: by Hadamard's bound no minor of order 8 leaves the exact range,
 // so the whole inverse stays exact; a nonsingular one is taken.

@@ -6,25 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_sequence.h"
+
 #include "algorithms/unbounded.h"
 #include "matrix/matrix.h"
 
 namespace {
-
-// The sequence of bench_algorithms.cpp; unbounded_vs_gp.py repeats it.
-class CSequence
-{
-public:
-    explicit CSequence(std::uint32_t nSeed) : m_nState(nSeed) {}
-    int Next(int nLow, int nHigh)
-    {
-        m_nState = m_nState * 1664525u + 1013904223u;
-        return nLow + static_cast<int>((m_nState >> 8) % static_cast<std::uint32_t>(nHigh - nLow + 1));
-    }
-
-private:
-    std::uint32_t m_nState;
-};
 
 constexpr int kMatrices = 16;
 
