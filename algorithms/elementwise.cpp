@@ -1,3 +1,4 @@
+#include "algorithms/elementwise.h"
 #include "algorithms/used_region.h"
 #include "matrix/matrix.h"
 
@@ -28,59 +29,27 @@ CMatrix CMatrix::Identity() const
 
 CMatrix CMatrix::Transpose() const
 {
-    CMatrix r(m_nCols, m_nRows);
-    const int nRows = UsedCount(m_nRows), nCols = UsedCount(m_nCols);
-    for (int i = 0; i < nRows; ++i)
-        for (int j = 0; j < nCols; ++j)
-            r.m_elem[j][i] = m_elem[i][j];
-    return r;
+    return TransposeOf(*this);
 }
 
 CMatrix CMatrix::ScalarMultiply(CElement s) const
 {
-    CMatrix r(m_nRows, m_nCols);
-    const int nRows = UsedCount(m_nRows), nCols = UsedCount(m_nCols);
-    for (int i = 0; i < nRows; ++i)
-        for (int j = 0; j < nCols; ++j)
-            r.m_elem[i][j] = m_elem[i][j] * s;
-    return r;
+    return ScalarMultiplyOf(*this, s);
 }
 
 CMatrix CMatrix::Add(const CMatrix& b) const
 {
-    CMatrix r(m_nRows, m_nCols);
-    const int nRows = UsedCount(m_nRows), nCols = UsedCount(m_nCols);
-    for (int i = 0; i < nRows; ++i)
-        for (int j = 0; j < nCols; ++j)
-            r.m_elem[i][j] = m_elem[i][j] + b.m_elem[i][j];
-    return r;
+    return SumOf<false>(*this, b);
 }
 
 CMatrix CMatrix::Subtract(const CMatrix& b) const
 {
-    CMatrix r(m_nRows, m_nCols);
-    const int nRows = UsedCount(m_nRows), nCols = UsedCount(m_nCols);
-    for (int i = 0; i < nRows; ++i)
-        for (int j = 0; j < nCols; ++j)
-            r.m_elem[i][j] = m_elem[i][j] - b.m_elem[i][j];
-    return r;
+    return SumOf<true>(*this, b);
 }
 
 CMatrix CMatrix::Multiply(const CMatrix& b) const
 {
-    CMatrix r(m_nRows, b.m_nCols);
-    const CElement zero = CElement::MakeFraction(0);
-    const int nRows = UsedCount(m_nRows), nCols = UsedCount(b.m_nCols), nInner = UsedCount(m_nCols);
-    for (int i = 0; i < nRows; ++i) {
-        for (int j = 0; j < nCols; ++j) {
-            // Starting from an exact zero keeps a sum of fraction products exact.
-            CElement acc = zero;
-            for (int k = 0; k < nInner; ++k)
-                acc += m_elem[i][k] * b.m_elem[k][j];
-            r.m_elem[i][j] = acc;
-        }
-    }
-    return r;
+    return ProductOf(*this, b);
 }
 
 void CMatrix::Negate()

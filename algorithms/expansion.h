@@ -2,10 +2,18 @@
 //
 // A block of the last k rows and any k columns is made once per set of
 // columns, with exactly the element operations, operands and order of the plain
-// first-row expansion (see determinant_tables.h). The arithmetic A gives Value,
-// Load, Store, Multiply, Add and Subtract (x on the left); the 32-bit elements,
-// their 64-bit integer fast path and the unbounded variants (unbounded.cpp) all
-// run this one expansion.
+// first-row expansion. The arithmetic A gives Value, Load, Store, Multiply, Add
+// and Subtract (x on the left), and Failed: whether a fixed-width run left its
+// integers, so that the next wider arithmetic must run it again. The 32-bit
+// elements with their 64-bit integer fast path (determinant.cpp) and the
+// unbounded ones with theirs (unbounded.cpp) all run this one expansion.
+//
+// Expanding an n x n block along its first row, recursively, reaches the block
+// of its last k rows and any k of its columns many times over; here each is made
+// once. Element arithmetic is deterministic and the overflow flag is only ever
+// set, so the values and the flag are those of the plain expansion, which still
+// makes every one of its operations at least once. The inverse's cofactors of
+// order n - 1 share the blocks that lie below their deleted row.
 #pragma once
 
 #include <cstdint>
@@ -156,3 +164,50 @@ private:
     Value m_a[kExpansionMax][kExpansionMax];
     Value m_table[kExpansionSets];
 };
+
+// The determinant of rows and columns 1..nOrder of m, 2 <= nOrder <= 8, by the
+// arithmetics of With: With::Run(m, n, job) runs job on an expansion of the
+// leading block in one arithmetic after another, until job returns true.
+template <class Element, class With, class M>
+Element ExpandDeterminantWith(const M& m, int nOrder)
+{
+    Element d;
+    With::Run(m, nOrder, [&](auto& e) {
+        e.Expand(nOrder);
+        if (e.m_arith.Failed())
+            return false;
+        d = e.Determinant();
+        return true;
+    });
+    return d;
+}
+
+// For 3 <= nOrder <= 8: minor[i][j] = the determinant of the block of rows and
+// columns 1..nOrder without row i + 1 and column j + 1, as its own first-row
+// expansion gives it. With pDeterminant, the determinant of the whole block is
+// stored there first and the minors are made only when it is nonzero by
+// IsZero, as the inverse needs; returns whether they were made.
+template <class With, class IsZero, class M, class Element>
+bool ExpandMinorsWith(const M& m, int nOrder, Element (&minor)[kExpansionMax][kExpansionMax],
+                      Element* pDeterminant, IsZero isZero)
+{
+    bool bMade = false;
+    With::Run(m, nOrder, [&](auto& e) {
+        if (pDeterminant) {
+            e.Expand(nOrder);
+            if (e.m_arith.Failed())
+                return false;
+            *pDeterminant = e.Determinant();
+            if (isZero(*pDeterminant))
+                return true;
+        } else {
+            e.Expand(nOrder - 1);
+        }
+        e.Minors(minor);
+        if (e.m_arith.Failed())
+            return false;
+        bMade = true;
+        return true;
+    });
+    return bMade;
+}

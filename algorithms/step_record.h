@@ -7,6 +7,10 @@
 // Replaying the row operations with the element arithmetic gives every recorded
 // matrix bit for bit (tests/algorithms/step_record_test.cpp). Written out as text
 // or LaTeX by exchange/step_text.h; shown by the window's steps window.
+//
+// The record is one template over the matrix type: CStepRecord holds 32-bit
+// matrices, CBigStepRecord (algorithms/unbounded.h) the unbounded ones, noted
+// by the same algorithms.
 #pragma once
 
 #include <vector>
@@ -31,26 +35,30 @@ enum class EStep {
                  // (order 2: the two products (a11 a22) - (a21 a12)); 1 x 1 matrix
 };
 
-struct CStep
+template <class M>
+struct CStepOf
 {
+    using Element = typename M::Element;
+
     EStep m_kind = EStep::Start;
     int m_nRow = 0;   // 1-based
     int m_nOther = 0; // 1-based
     int m_nLead = 0;  // 1-based
     bool m_bFactorLeft = false;
     bool m_bWholeRow = false;
-    CElement m_value;
-    std::vector<CElement> m_vecLeft;
-    std::vector<CElement> m_vecRight;
-    CMatrix m_matrix; // after the step
+    Element m_value;
+    std::vector<Element> m_vecLeft;
+    std::vector<Element> m_vecRight;
+    M m_matrix; // after the step
 };
 
-class CStepRecord
+template <class M>
+class CStepRecordOf
 {
 public:
-    std::vector<CStep> m_vecSteps;
+    std::vector<CStepOf<M>> m_vecSteps;
 
-    CStep& Add(EStep kind, const CMatrix& after)
+    CStepOf<M>& Add(EStep kind, const M& after)
     {
         m_vecSteps.emplace_back();
         m_vecSteps.back().m_kind = kind;
@@ -59,3 +67,5 @@ public:
     }
     bool IsEmpty() const { return m_vecSteps.empty(); }
 };
+
+using CStep = CStepOf<CMatrix>;

@@ -3,24 +3,33 @@
 // Beside the workbook's CMatrix, never instead of it: a CBigMatrix is made from a
 // CMatrix (its used region), computed on with CBigElement arithmetic, and put back
 // into a CMatrix only when every entry fits the 32-bit fractions (FitInto). The
-// algorithms are those of CMatrix (elementwise.cpp, row_reduction.cpp, inverse.cpp,
-// determinant.cpp) step for step: the same element operations on the same
-// operands in the same order, the same pivots and row swaps. So a float result is
+// algorithms are CMatrix's own: the templates of elementwise.h, row_reduction.h,
+// determinant.h and inverse.h, run on CBigElement (unbounded.cpp instantiates
+// them), so the same element operations on the same operands in the same order,
+// the same pivots and row swaps, and the same step records. So a float result is
 // the very double the 32-bit path gives, and where that path does not overflow
 // its fractions are the same rationals (tests/algorithms/unbounded_test.cpp holds
-// the two together). The determinant and the inverse's minors use the memoised
-// first-row expansion of determinant.cpp; a block of integers runs it in 64-bit,
-// then 128-bit integers and, only when a value leaves them, in GMP integers.
+// the two together). The memoised first-row expansion (expansion.h) runs a block
+// of integers in 64-bit, then 128-bit integers and, only when a value leaves
+// them, in GMP integers.
 //
 // Used by tessarin-cli --unbounded and the window's Exact Result.
 #pragma once
 
+#include "algorithms/elementwise.h"
+#include "algorithms/inverse.h"
+#include "algorithms/row_reduction.h"
+#include "algorithms/step_record.h"
 #include "matrix/matrix.h"
 #include "numbers/big_element.h"
+
+class CBigMatrix;
+using CBigStepRecord = CStepRecordOf<CBigMatrix>;
 
 class CBigMatrix
 {
 public:
+    using Element = CBigElement;
     static constexpr int kMaxSize = CMatrix::kMaxSize;
 
     CBigMatrix() = default;
@@ -28,32 +37,41 @@ public:
     // The used region of m, each entry exactly (counts clamped to 0..8).
     explicit CBigMatrix(const CMatrix& m);
 
-    CBigMatrix Transpose() const;
-    CBigMatrix ScalarMultiply(const CBigElement& s) const;
-    CBigMatrix Add(const CBigMatrix& b) const;
-    CBigMatrix Subtract(const CBigMatrix& b) const;
-    CBigMatrix Multiply(const CBigMatrix& b) const;
+    CBigMatrix Transpose() const { return TransposeOf(*this); }
+    CBigMatrix ScalarMultiply(const CBigElement& s) const { return ScalarMultiplyOf(*this, s); }
+    CBigMatrix Add(const CBigMatrix& b) const { return SumOf<false>(*this, b); }
+    CBigMatrix Subtract(const CBigMatrix& b) const { return SumOf<true>(*this, b); }
+    CBigMatrix Multiply(const CBigMatrix& b) const { return ProductOf(*this, b); }
 
-    void RowReduce();
-    void RowEchelonReduce();
-    void RowCanonicalReduce();
+    // With pSteps, every step is noted there (algorithms/step_record.h).
+    void RowReduce(CBigStepRecord* pSteps = nullptr)
+    {
+        ReduceRecorded(*this, pSteps, [](auto& m, auto& steps) { RowReduceOf(m, steps); });
+    }
+    void RowEchelonReduce(CBigStepRecord* pSteps = nullptr)
+    {
+        ReduceRecorded(*this, pSteps, [](auto& m, auto& steps) { RowEchelonReduceOf(m, steps); });
+    }
+    void RowCanonicalReduce(CBigStepRecord* pSteps = nullptr)
+    {
+        ReduceRecorded(*this, pSteps, [](auto& m, auto& steps) { RowCanonicalReduceOf(m, steps); });
+    }
 
     // As CMatrix::Inverse: a singular matrix is reported through the alerts
     // (beep, IDS_SINGULAR) and comes back unchanged, with *pbSingular set.
-    CBigMatrix Inverse(bool* pbSingular = nullptr) const;
-    CBigMatrix Adjugate() const;
-    CBigElement Cofactor(int i, int j) const;
-    CBigElement Determinant() const;
+    CBigMatrix Inverse(bool* pbSingular = nullptr, CBigStepRecord* pSteps = nullptr) const
+    {
+        return pSteps ? InverseOf(*this, pbSingular, *pSteps) : InverseOf(*this, pbSingular);
+    }
+    CBigElement Determinant(CBigStepRecord* pSteps = nullptr) const
+    {
+        return pSteps ? DeterminantOf(*this, *pSteps) : DeterminantOf(*this);
+    }
 
     // Writes the used region into *pBase (counts too; other entries and the
     // description stay) when every entry fits; otherwise leaves *pBase alone and
     // gives the 1-based row and column of the first entry, row by row, that does not.
     bool FitInto(CMatrix* pBase, int* pnRow = nullptr, int* pnCol = nullptr) const;
-
-    void SwapRows(int a, int b);
-    void AddRowMultiple(int k, int r, const CBigElement& f);
-    void EliminateFrom(int r);
-    void SortRowsByLead();
 
     int m_nRows = 0;
     int m_nCols = 0;

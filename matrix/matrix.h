@@ -6,9 +6,11 @@
 // algorithms; entries outside it stay as they are, so a region that grows again
 // shows what was there before. Copies take the whole record.
 //
-// The algorithm members are implemented in algorithms/ (elementwise.cpp,
-// row_reduction.cpp, determinant.cpp, inverse.cpp, with their step records in
-// step_record.h); the file record in
+// The algorithm members are implemented in algorithms/: each algorithm is
+// written once, over the element arithmetic, in elementwise.h, row_reduction.h,
+// determinant.h and inverse.h, and the .cpp of the same name makes CMatrix's
+// members of it (the unbounded CBigMatrix of algorithms/unbounded.h is the other
+// instance); the step records are in step_record.h. The file record is in
 // matrix/workbook_file.cpp.
 #pragma once
 
@@ -18,11 +20,15 @@
 #include "numbers/element.h"
 
 class CArchive;
-class CStepRecord;
+class CMatrix;
+template <class M>
+class CStepRecordOf;
+using CStepRecord = CStepRecordOf<CMatrix>;
 
 class CMatrix
 {
 public:
+    using Element = CElement;
     static constexpr int kMaxSize = 8;
 
     CMatrix() = default;

@@ -9,6 +9,7 @@
 
 #include "algorithm_test_support.h"
 #include "algorithms/step_record.h"
+#include "algorithms/unbounded.h"
 #include "matrix/matrix.h"
 #include "reference_determinant.h"
 
@@ -59,11 +60,13 @@ CMatrix RandomMatrix(Rng& rng, int nRows, int nCols, EKind kind)
 }
 
 // One recorded row operation done again, with the element arithmetic alone.
-void Replay(CMatrix& m, const CStep& step)
+template <class M>
+void Replay(M& m, const CStepOf<M>& step)
 {
+    using Element = typename M::Element;
     const int nCols = m.m_nCols;
-    CElement* pRow = m.m_elem[step.m_nRow - 1];
-    const CElement* pOther = step.m_nOther ? m.m_elem[step.m_nOther - 1] : nullptr;
+    Element* pRow = m.m_elem[step.m_nRow - 1];
+    const Element* pOther = step.m_nOther ? m.m_elem[step.m_nOther - 1] : nullptr;
     switch (step.m_kind) {
     case EStep::SwapRows:
         for (int j = 0; j < nCols; ++j)
@@ -76,7 +79,7 @@ void Replay(CMatrix& m, const CStep& step)
     case EStep::ScaleRow:
         for (int j = step.m_bWholeRow ? 0 : step.m_nLead; j < nCols; ++j)
             pRow[j] = pRow[j] * step.m_value;
-        pRow[step.m_nLead - 1] = Fraction(1);
+        pRow[step.m_nLead - 1] = Element::MakeFraction(1);
         break;
     default:
         FAIL() << "not a row operation: " << static_cast<int>(step.m_kind);
@@ -86,17 +89,21 @@ void Replay(CMatrix& m, const CStep& step)
 using Reduction = void (CMatrix::*)();
 using RecordedReduction = void (CMatrix::*)(CStepRecord*);
 
+using UnboundedReduction = void (CBigMatrix::*)(CBigStepRecord*);
+
 struct CReduction
 {
     const char* pszName;
     Reduction pfnPlain;
     RecordedReduction pfnRecorded;
+    UnboundedReduction pfnUnbounded;
 };
 
 const CReduction kReductions[] = {
-    { "RowReduce", &CMatrix::RowReduce, &CMatrix::RowReduce },
-    { "RowEchelonReduce", &CMatrix::RowEchelonReduce, &CMatrix::RowEchelonReduce },
-    { "RowCanonicalReduce", &CMatrix::RowCanonicalReduce, &CMatrix::RowCanonicalReduce },
+    { "RowReduce", &CMatrix::RowReduce, &CMatrix::RowReduce, &CBigMatrix::RowReduce },
+    { "RowEchelonReduce", &CMatrix::RowEchelonReduce, &CMatrix::RowEchelonReduce, &CBigMatrix::RowEchelonReduce },
+    { "RowCanonicalReduce", &CMatrix::RowCanonicalReduce, &CMatrix::RowCanonicalReduce,
+      &CBigMatrix::RowCanonicalReduce },
 };
 
 class StepRecordTest : public AlertsTest
@@ -141,6 +148,52 @@ TEST_F(StepRecordTest, ReplayedRowOperationsGiveEveryRecordedMatrixAndTheResult)
         }
     }
     EXPECT_GT(nSteps, 10000);
+}
+
+bool SameBigMatrix(const CBigMatrix& a, const CBigMatrix& b)
+{
+    if (a.m_nRows != b.m_nRows || a.m_nCols != b.m_nCols)
+        return false;
+    for (int i = 0; i < a.m_nRows; ++i)
+        for (int j = 0; j < a.m_nCols; ++j)
+            if (!SameValue(a.m_elem[i][j], b.m_elem[i][j]))
+                return false;
+    return true;
+}
+
+// The unbounded record where the 32-bit one overflows: every step follows its
+// own row operation, to the plain unbounded result.
+TEST_F(StepRecordTest, UnboundedRecordsReplayWhereThirtyTwoBitsOverflow)
+{
+    Rng rng(1316);
+    int nOverflowing = 0;
+    for (int nCase = 0; nCase < 60; ++nCase) {
+        const EKind kind = nCase % 2 ? EKind::LargeIntegers : EKind::Fractions;
+        const CMatrix a = RandomMatrix(rng, 8, 8, kind);
+        for (const CReduction& reduction : kReductions) {
+            SCOPED_TRACE(std::string(reduction.pszName) + " case " + std::to_string(nCase) + " of " + Describe(a));
+            CMatrix m = a;
+            g_bOverflow = 0;
+            (m.*reduction.pfnPlain)();
+            nOverflowing += g_bOverflow;
+
+            CBigMatrix plain(a), recorded(a);
+            CBigStepRecord record;
+            (plain.*reduction.pfnUnbounded)(nullptr);
+            (recorded.*reduction.pfnUnbounded)(&record);
+            ASSERT_TRUE(SameBigMatrix(plain, recorded));
+            ASSERT_FALSE(record.IsEmpty());
+            CBigMatrix replay(a);
+            ASSERT_TRUE(SameBigMatrix(replay, record.m_vecSteps[0].m_matrix));
+            for (std::size_t k = 1; k < record.m_vecSteps.size(); ++k) {
+                Replay(replay, record.m_vecSteps[k]);
+                ASSERT_TRUE(SameBigMatrix(record.m_vecSteps[k].m_matrix, replay)) << "step " << k;
+            }
+            ASSERT_TRUE(SameBigMatrix(plain, replay));
+        }
+    }
+    g_bOverflow = 0;
+    EXPECT_GT(nOverflowing, 30);
 }
 
 TEST_F(StepRecordTest, InverseShowsTheDeterminantCofactorsAdjugateAndScaling)

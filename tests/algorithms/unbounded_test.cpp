@@ -15,6 +15,7 @@
 
 #include "algorithm_test_support.h"
 #include "random_elements.h"
+#include "algorithms/step_record.h"
 #include "algorithms/unbounded.h"
 #include "matrix/matrix.h"
 
@@ -226,6 +227,84 @@ TEST_P(UnboundedAgreementTest, ReductionsAndMath)
         nTotal += nCompared;
     }
     EXPECT_GT(nTotal, 400);
+}
+
+// The two records of one algorithm: the same steps, each with the same rows,
+// values and matrix.
+::testing::AssertionResult AgreeSteps(const CStepRecord& record, const CBigStepRecord& big)
+{
+    if (record.m_vecSteps.size() != big.m_vecSteps.size())
+        return ::testing::AssertionFailure()
+            << record.m_vecSteps.size() << " steps in 32 bits, " << big.m_vecSteps.size() << " unbounded";
+    for (std::size_t k = 0; k < record.m_vecSteps.size(); ++k) {
+        const CStep& s = record.m_vecSteps[k];
+        const auto& b = big.m_vecSteps[k];
+        ::testing::AssertionResult r = ::testing::AssertionSuccess();
+        if (s.m_kind != b.m_kind || s.m_nRow != b.m_nRow || s.m_nOther != b.m_nOther || s.m_nLead != b.m_nLead
+            || s.m_bFactorLeft != b.m_bFactorLeft || s.m_bWholeRow != b.m_bWholeRow
+            || s.m_vecLeft.size() != b.m_vecLeft.size() || s.m_vecRight.size() != b.m_vecRight.size())
+            r = ::testing::AssertionFailure() << "a different step";
+        if (r)
+            r = Agree(s.m_value, b.m_value);
+        for (std::size_t j = 0; r && j < s.m_vecLeft.size(); ++j)
+            r = Agree(s.m_vecLeft[j], b.m_vecLeft[j]);
+        for (std::size_t j = 0; r && j < s.m_vecRight.size(); ++j)
+            r = Agree(s.m_vecRight[j], b.m_vecRight[j]);
+        if (r)
+            r = AgreeMatrix(s.m_matrix, b.m_matrix);
+        if (!r)
+            return r << " in step " << k;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The step records are the algorithms' own: where the 32-bit path does not
+// overflow, both arithmetics note the same steps.
+TEST_P(UnboundedAgreementTest, StepRecords)
+{
+    Rng rng = MakeRng(23);
+    int nCompared = 0;
+    for (int k = 0; k < 120; ++k) {
+        const int n = 1 + k % 8;
+        const CMatrix a = RandomMatrix(GetParam(), rng, k % 3 ? n : Uniform(rng, 1, 8), n);
+        for (int nOp = 0; nOp < 5; ++nOp) {
+            if (nOp >= 3 && !a.IsSquare())
+                break;
+            CStepRecord record;
+            CBigStepRecord big;
+            CMatrix m = a;
+            CBigMatrix b(a);
+            g_bOverflow = 0;
+            switch (nOp) {
+            case 0:
+                m.RowReduce(&record);
+                b.RowReduce(&big);
+                break;
+            case 1:
+                m.RowEchelonReduce(&record);
+                b.RowEchelonReduce(&big);
+                break;
+            case 2:
+                m.RowCanonicalReduce(&record);
+                b.RowCanonicalReduce(&big);
+                break;
+            case 3:
+                m.Inverse(nullptr, &record);
+                b.Inverse(nullptr, &big);
+                break;
+            default:
+                m.Determinant(&record);
+                b.Determinant(&big);
+                break;
+            }
+            if (g_bOverflow)
+                continue;
+            ASSERT_TRUE(AgreeSteps(record, big)) << "operation " << nOp << "\n" << Describe(a);
+            ++nCompared;
+        }
+    }
+    m_alerts.m_events.clear();
+    EXPECT_GT(nCompared, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Random, UnboundedAgreementTest, ::testing::ValuesIn(kCategories),
