@@ -151,6 +151,17 @@ TEST_F(SharedWorkbook, ALinkToABookNotYetThereStaysALink)
     EXPECT_TRUE(std::filesystem::is_symlink(Path("link.mtx")));
 }
 
+// Whether process pid has the file open.
+bool HoldsOpen(pid_t pid, const std::string& strPath)
+{
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::canonical(strPath, ec);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec))
+        if (std::filesystem::read_symlink(entry.path(), ec) == target)
+            return true;
+    return false;
+}
+
 TEST_F(SharedWorkbook, PipesDevicesAndFoldersGivenToImportNeverHang)
 {
     ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
@@ -172,12 +183,20 @@ TEST_F(SharedWorkbook, PipesDevicesAndFoldersGivenToImportNeverHang)
         EXPECT_NE(run.m_strErr.find(c.pszMessagePart), std::string::npos) << run.m_strErr;
         EXPECT_FALSE(std::filesystem::exists(Book()));
     }
-    // A pipe with a writer is read like standard input.
+    // A pipe with a writer is read like standard input. The writer is there before
+    // the import opens the pipe (a read-write open does not wait for a reader), so
+    // the import never meets a pipe without one.
+    const int fd = ::open(Path("fifo").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
     const pid_t pid = Spawn({ "-w", Book(), "import", "A", Path("fifo") });
-    {
-        std::ofstream fifo(Path("fifo"));
-        fifo << "1;2,5\n";
-    }
+    const std::string strData = "1;2,5\n";
+    ASSERT_EQ(::write(fd, strData.data(), strData.size()), static_cast<ssize_t>(strData.size()));
+    // Closed only once the import holds the pipe open too: a pipe that every
+    // process has closed loses what it held.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!HoldsOpen(pid, Path("fifo")) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ::close(fd);
     EXPECT_EQ(WaitWithin(pid, std::chrono::seconds(30)), 0);
     EXPECT_CLI_OK(RunCli({ "-w", Book(), "show", "A" }), "1\t2.5\n");
 }
