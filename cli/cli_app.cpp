@@ -167,17 +167,6 @@ std::string ReadInputFile(const std::string& strPath)
     return str;
 }
 
-// The working copy the window's command would read from the grid: each entry of
-// the used region parsed back from the text its cell shows.
-CMatrix AsGridShowsIt(const CMatrix& m)
-{
-    CMatrix w = m;
-    for (int i = 0; i < w.m_nRows; ++i)
-        for (int j = 0; j < w.m_nCols; ++j)
-            w.m_elem[i][j].Parse(ElementText(m.m_elem[i][j]).c_str());
-    return w;
-}
-
 // One operand that names a matrix.
 struct COperand
 {
@@ -226,11 +215,9 @@ private:
 
     // The commands that read the grid see a slot as its cells show it; the Math
     // commands take the stored slots; a literal is already what a typed cell gives.
-    CMatrix Working(std::size_t k) const
-    {
-        const COperand& operand = m_vecMatrices[k];
-        return operand.m_bSlot ? AsGridShowsIt(operand.m_matrix) : operand.m_matrix;
-    }
+    // An operand as the operation reads it: a slot's stored entries, every digit
+    // of a float included (not the six decimals a grid cell shows).
+    CMatrix Working(std::size_t k) const { return m_vecMatrices[k].m_matrix; }
     void NeedSquare(const CMatrix& m) const
     {
         if (!m.IsSquare())
@@ -293,8 +280,6 @@ void CCall::ReadCommand()
     m_nInto = inv.m_bInto ? SlotToWrite(inv.m_strInto) : -1;
     if (inv.m_bUnbounded && !HasUnboundedVariant(op.pszName))
         throw CBadInput("--unbounded goes with " + UnboundedOperationList() + " only");
-    if (inv.m_bUnbounded && inv.m_bSteps)
-        throw CBadInput("--steps does not go with --unbounded: the steps are those of the 32-bit arithmetic");
     if (inv.m_bDesc && op.op != EOp::Set && op.op != EOp::Import)
         throw CBadInput("--desc goes with set and import only");
     if (inv.m_bDesc && inv.m_strDesc.size() > CArchive::kMaxString)
@@ -400,13 +385,21 @@ void CCall::Apply()
             throw CExit{ result.m_nExit };
         m_result = result.m_result;
         m_strOut = result.m_strOut;
+        if (m_inv.m_bSteps)
+            m_strOut = StepsOutput(RecordSteps(m_pOp->pszName, Working(0)), m_inv.m_bFull, m_inv.m_bLatex, m_strOut);
         return;
     }
     // Every checked operation starts with a clear overflow flag, and its result is
-    // thrown away with the window's warning when the flag is set after it.
-    auto checked = [](auto compute) {
+    // thrown away with the window's warning when the flag is set after it. The
+    // exact steps are shown all the same, with where the 32-bit fractions failed.
+    auto checked = [&](auto compute) {
         g_bOverflow = 0;
         compute();
+        if (g_bOverflow && m_inv.m_bSteps) {
+            const CExactSteps steps = RecordSteps(m_pOp->pszName, Working(0));
+            std::cout << StepsOutput(steps, m_inv.m_bFull, m_inv.m_bLatex, std::string()) << std::flush;
+            std::cerr << m_site.m_strPrefix << OverflowStepNote(steps, m_inv.m_bFull) << '\n';
+        }
         if (ReportOverflow())
             throw CExit{ kExitOverflow };
     };
@@ -534,7 +527,7 @@ void CCall::Apply()
     if (m_bMatrixResult)
         m_strOut = Text(m_result);
     if (m_inv.m_bSteps)
-        m_strOut = StepsOutput(m_pOp->pszName, Working(0), m_inv.m_bFull, m_inv.m_bLatex, m_strOut);
+        m_strOut = StepsOutput(RecordSteps(m_pOp->pszName, Working(0)), m_inv.m_bFull, m_inv.m_bLatex, m_strOut);
 }
 
 void CCall::Store()

@@ -17,8 +17,18 @@ public:
     void Beep() override {}
     void Message(unsigned nStringId) override
     {
+        // The window's overflow text has a double space and points to its own
+        // commands; a shell user is pointed to the option that gives the exact result.
+        if (nStringId == IDS_OVERFLOW) {
+            std::cerr << m_strPrefix << m_strContext << kOverflowText << '\n';
+            return;
+        }
         std::cerr << m_strPrefix << m_strContext << LoadString(nStringId) << '\n';
     }
+
+    static constexpr const char* kOverflowText =
+        "Warning: An integer computation has overflowed. Give --unbounded for the exact result, "
+        "or repeat the computation using floating point values.";
 
     std::string m_strPrefix;
     std::string m_strContext; // names the file a load message is about

@@ -1,6 +1,5 @@
 #include "cli/steps_output.h"
 
-#include "algorithms/step_record.h"
 #include "cli/bad_input.h"
 #include "exchange/step_text.h"
 
@@ -21,26 +20,28 @@ void CheckStepsOptions(const std::string& strOp, bool bSteps, bool bLatex)
         throw CBadInput("--steps goes with reduce, echelon, canonical, inverse and det only");
 }
 
-std::string StepsOutput(const std::string& strOp, const CMatrix& w, bool bFull, bool bLatex,
-                        const std::string& strResult)
+CExactSteps RecordSteps(const std::string& strOp, const CMatrix& w)
 {
-    // The same operation once more, recording: the record's operations are the
-    // plain ones, so it ends where the printed result does. The flag and the
-    // singular test were settled by the first run.
-    CStepRecord record;
-    const int nOverflow = g_bOverflow;
-    CMatrix m = w;
-    if (strOp == "reduce")
-        m.RowReduce(&record);
-    else if (strOp == "echelon")
-        m.RowEchelonReduce(&record);
-    else if (strOp == "canonical")
-        m.RowCanonicalReduce(&record);
-    else if (strOp == "inverse")
-        m.Inverse(nullptr, &record);
-    else
-        m.Determinant(&record);
-    g_bOverflow = nOverflow;
+    const EStepsOp op = strOp == "reduce"      ? EStepsOp::RowReduce
+                        : strOp == "echelon"   ? EStepsOp::RowEchelon
+                        : strOp == "canonical" ? EStepsOp::RowCanonical
+                        : strOp == "inverse"   ? EStepsOp::Inverse
+                                               : EStepsOp::Determinant;
+    return RecordExactSteps(op, w);
+}
+
+std::string StepsOutput(const CExactSteps& steps, bool bFull, bool bLatex, const std::string& strResult)
+{
     const EPrecision precision = bFull ? EPrecision::Full : EPrecision::Grid;
-    return bLatex ? WriteStepsLatex(record, precision) : WriteStepsText(record, precision, strResult);
+    return bLatex ? WriteStepsLatex(steps.m_record, precision) : WriteStepsText(steps.m_record, precision, strResult);
+}
+
+std::string OverflowStepNote(const CExactSteps& steps, bool bFull)
+{
+    int nNumber = 0;
+    std::string strTitle;
+    if (!FirstOverflowStep(steps, bFull ? EPrecision::Full : EPrecision::Grid, &nNumber, &strTitle))
+        return "the steps above are exact; the 32-bit fractions overflow on the way";
+    return "the steps above are exact; the 32-bit fractions overflow from step " + std::to_string(nNumber) +
+           " on (" + strTitle + ")";
 }

@@ -1,17 +1,28 @@
 // tessarin-cli --steps: the work of reduce, echelon, canonical, inverse and det.
+//
+// The steps are exact (algorithms/exact_steps.h): where the 32-bit command
+// overflows they are still printed, and the call ends as the plain one does,
+// with a note naming the first step the 32-bit arithmetic gets wrong; with
+// --unbounded the result block is the exact result and the call succeeds.
 #pragma once
 
 #include <string>
 
+#include "algorithms/exact_steps.h"
 #include "matrix/matrix.h"
 
 // Refuses --steps with any other operation, and --latex without --steps.
 // Throws CBadInput.
 void CheckStepsOptions(const std::string& strOp, bool bSteps, bool bLatex);
 
-// The steps of strOp on w, recorded afresh, then a block "# result" with
-// strResult, what the operation printed without --steps; with bLatex one LaTeX
-// block instead. Called once the operation has succeeded: overflow and a
-// singular matrix have already ended the call as they do without --steps.
-std::string StepsOutput(const std::string& strOp, const CMatrix& w, bool bFull, bool bLatex,
-                        const std::string& strResult);
+// The exact steps of strOp (one of those --steps goes with) on w.
+CExactSteps RecordSteps(const std::string& strOp, const CMatrix& w);
+
+// The steps as text blocks, then, when strResult is not empty, a block
+// "# result" with strResult, what the operation printed without --steps; with
+// bLatex one LaTeX block instead.
+std::string StepsOutput(const CExactSteps& steps, bool bFull, bool bLatex, const std::string& strResult);
+
+// For steps whose 32-bit command overflows: which shown step it first gets
+// wrong, for standard error ("the 32-bit fractions overflow from step 3 on, ...").
+std::string OverflowStepNote(const CExactSteps& steps, bool bFull);

@@ -1,8 +1,68 @@
 #include "exchange/step_text.h"
 
+#include <cstddef>
+
+#include "exchange/exact_text.h"
 #include "exchange/exchange_internal.h"
 
 namespace {
+
+// The texts of the two arithmetics' elements and matrices; the rest is written once.
+std::string ElementTextOf(const CElement& e, EPrecision precision)
+{
+    return StepElementText(e, precision);
+}
+
+std::string ElementTextOf(const CBigElement& e, EPrecision precision)
+{
+    return ExactElementText(e, precision);
+}
+
+std::string LatexEntryOf(const CElement& e, EPrecision precision)
+{
+    return exchange::LatexEntry(e, precision);
+}
+
+std::string LatexEntryOf(const CBigElement& e, EPrecision precision)
+{
+    return ExactElementLatex(e, precision);
+}
+
+std::string MatrixTextOf(const CMatrix& m, EExchangeFormat format, EPrecision precision)
+{
+    return WriteExchange(m, format, precision);
+}
+
+std::string MatrixTextOf(const CBigMatrix& m, EExchangeFormat format, EPrecision precision)
+{
+    return WriteExactMatrix(m, format, precision);
+}
+
+// The value of a real element, for telling whether a step changed a number.
+bool RealValue(const CBigElement& e, double* pValue)
+{
+    if (e.m_kind == kindFraction)
+        *pValue = e.FractionValue();
+    else if (e.m_kind == kindFloat && e.m_im == 0.0)
+        *pValue = e.m_re;
+    else
+        return false;
+    return true;
+}
+
+bool SameNumber(const CBigElement& a, const CBigElement& b)
+{
+    if (a.m_kind == b.m_kind)
+        return a.m_kind == kindFraction ? a.m_q == b.m_q
+                                        : a.m_kind != kindFloat || (a.m_re == b.m_re && a.m_im == b.m_im);
+    double x = 0.0, y = 0.0;
+    return RealValue(a, &x) && RealValue(b, &y) && x == y;
+}
+
+bool SameNumber(const CElement& a, const CElement& b)
+{
+    return SameNumber(CBigElement(a), CBigElement(b));
+}
 
 bool IsRowOperation(EStep kind)
 {
@@ -14,13 +74,15 @@ std::string Row(int n)
     return "R" + std::to_string(n);
 }
 
-std::string Parenthesized(const CElement& e, EPrecision precision)
+template <class E>
+std::string Parenthesized(const E& e, EPrecision precision)
 {
-    return "(" + StepElementText(e, precision) + ")";
+    return "(" + ElementTextOf(e, precision) + ")";
 }
 
 // "(a)(b) - (c)(d) + ...": the products of the expansion, signs alternating.
-std::string Products(const CStep& step, EPrecision precision)
+template <class S>
+std::string Products(const S& step, EPrecision precision)
 {
     std::string str;
     for (std::size_t j = 0; j < step.m_vecLeft.size(); ++j)
@@ -30,7 +92,8 @@ std::string Products(const CStep& step, EPrecision precision)
 }
 
 // A 2 x 2 minor written out: (m11)(m22) - (m21)(m12).
-std::string TwoByTwo(const CMatrix& m, EPrecision precision)
+template <class M>
+std::string TwoByTwo(const M& m, EPrecision precision)
 {
     return Parenthesized(m.m_elem[0][0], precision) + Parenthesized(m.m_elem[1][1], precision) + " - " +
            Parenthesized(m.m_elem[1][0], precision) + Parenthesized(m.m_elem[0][1], precision);
@@ -38,22 +101,25 @@ std::string TwoByTwo(const CMatrix& m, EPrecision precision)
 
 // LaTeX --------------------------------------------------------------------
 
-std::string Tex(const CElement& e, EPrecision precision)
+template <class E>
+std::string Tex(const E& e, EPrecision precision)
 {
-    std::string str = exchange::LatexEntry(e, precision);
+    std::string str = LatexEntryOf(e, precision);
     // Inline fractions in labels and formulas keep the lines low.
     for (std::size_t k = str.find("\\frac"); k != std::string::npos; k = str.find("\\frac", k + 6))
         str.replace(k, 5, "\\tfrac");
     return str;
 }
 
-bool IsReal(const CElement& e)
+template <class E>
+bool IsReal(const E& e)
 {
     return e.m_kind == kindFraction || (e.m_kind == kindFloat && e.m_im == 0.0);
 }
 
 // A coefficient in front of a row: "\tfrac{1}{5} ", "-3 ", "(1.0 + 2.0\,i) ", "" for 1.
-std::string Coefficient(const CElement& e, EPrecision precision)
+template <class E>
+std::string Coefficient(const E& e, EPrecision precision)
 {
     const std::string str = Tex(e, precision);
     if (str == "1")
@@ -62,7 +128,8 @@ std::string Coefficient(const CElement& e, EPrecision precision)
 }
 
 // "+ \tfrac{3}{2} R_1" or "- \tfrac{3}{2} R_1": the sign of a real factor in front.
-std::string SignedTerm(const CElement& f, int nRow, EPrecision precision)
+template <class E>
+std::string SignedTerm(const E& f, int nRow, EPrecision precision)
 {
     std::string str = Tex(f, precision);
     std::string strSign = "+ ";
@@ -75,9 +142,10 @@ std::string SignedTerm(const CElement& f, int nRow, EPrecision precision)
     return strSign + (str == "1" ? "" : str + " ") + "R_" + std::to_string(nRow);
 }
 
-std::string TexMatrix(const CMatrix& m, EPrecision precision, const char* pszEnvironment = "bmatrix")
+template <class M>
+std::string TexMatrix(const M& m, EPrecision precision, const char* pszEnvironment = "bmatrix")
 {
-    std::string str = WriteExchange(m, EExchangeFormat::Latex, precision);
+    std::string str = MatrixTextOf(m, EExchangeFormat::Latex, precision);
     if (!str.empty() && str.back() == '\n')
         str.pop_back();
     if (std::string(pszEnvironment) != "bmatrix")
@@ -86,12 +154,14 @@ std::string TexMatrix(const CMatrix& m, EPrecision precision, const char* pszEnv
     return str;
 }
 
-std::string TexParenthesized(const CElement& e, EPrecision precision)
+template <class E>
+std::string TexParenthesized(const E& e, EPrecision precision)
 {
     return "(" + Tex(e, precision) + ")";
 }
 
-std::string TexProducts(const CStep& step, EPrecision precision)
+template <class S>
+std::string TexProducts(const S& step, EPrecision precision)
 {
     std::string str;
     for (std::size_t j = 0; j < step.m_vecLeft.size(); ++j)
@@ -101,9 +171,10 @@ std::string TexProducts(const CStep& step, EPrecision precision)
 }
 
 // One line of the align* block, after its "&".
-std::string TexLine(const CStep& step, bool bNamed, EPrecision precision)
+template <class S>
+std::string TexLine(const S& step, bool bNamed, EPrecision precision)
 {
-    const CMatrix& m = step.m_matrix;
+    const auto& m = step.m_matrix;
     switch (step.m_kind) {
     case EStep::Start:
         return (bNamed ? "A = " : "") + TexMatrix(m, precision);
@@ -144,14 +215,8 @@ std::string TexLine(const CStep& step, bool bNamed, EPrecision precision)
     return std::string();
 }
 
-} // namespace
-
-std::string StepElementText(const CElement& e, EPrecision precision)
-{
-    return precision == EPrecision::Full ? FullElementText(e) : ElementText(e);
-}
-
-std::string StepTitle(const CStep& step, EPrecision precision)
+template <class S>
+std::string TitleOf(const S& step, EPrecision precision)
 {
     switch (step.m_kind) {
     case EStep::Start:
@@ -164,7 +229,7 @@ std::string StepTitle(const CStep& step, EPrecision precision)
     case EStep::ScaleRow:
         return Row(step.m_nRow) + " <- " + Parenthesized(step.m_value, precision) + " " + Row(step.m_nRow);
     case EStep::Determinant:
-        return "det = " + StepElementText(step.m_value, precision);
+        return "det = " + ElementTextOf(step.m_value, precision);
     case EStep::Singular:
         return "det = 0: the matrix is singular and has no inverse";
     case EStep::Reciprocal:
@@ -178,37 +243,134 @@ std::string StepTitle(const CStep& step, EPrecision precision)
     case EStep::Minor:
         return "det M1," + std::to_string(step.m_nOther) + " = " +
                (step.m_matrix.m_nRows == 2 ? TwoByTwo(step.m_matrix, precision) + " = " : std::string()) +
-               StepElementText(step.m_value, precision);
+               ElementTextOf(step.m_value, precision);
     case EStep::Expansion:
-        return "det = " + Products(step, precision) + " = " + StepElementText(step.m_value, precision);
+        return "det = " + Products(step, precision) + " = " + ElementTextOf(step.m_value, precision);
     }
     return std::string();
 }
 
-std::string WriteStepsText(const CStepRecord& record, EPrecision precision, const std::string& strResult)
+// What people read: each step's title with a matrix. A row operation that
+// changes no entry's value (R1 <- (1.0) R1, which only makes a float 1.0 the
+// fraction 1) is left out, and the step before it shows the matrix after it, so
+// every shown matrix has the values its step made and the last one is the result.
+struct CShown
+{
+    std::size_t m_nStep;   // the step whose title is shown
+    std::size_t m_nMatrix; // the step whose matrix is shown
+};
+
+template <class M>
+std::vector<CShown> ShownOf(const CStepRecordOf<M>& record)
+{
+    std::vector<CShown> vecShown;
+    const auto& vecSteps = record.m_vecSteps;
+    for (std::size_t k = 0; k < vecSteps.size(); ++k) {
+        bool bShown = k == 0 || !IsRowOperation(vecSteps[k].m_kind);
+        const M& m = vecSteps[k].m_matrix;
+        const M& before = k == 0 ? m : vecSteps[k - 1].m_matrix;
+        for (int i = 0; i < m.m_nRows && !bShown; ++i)
+            for (int j = 0; j < m.m_nCols && !bShown; ++j)
+                bShown = !SameNumber(before.m_elem[i][j], m.m_elem[i][j]);
+        if (bShown)
+            vecShown.push_back({ k, k });
+        else
+            vecShown.back().m_nMatrix = k;
+    }
+    return vecShown;
+}
+
+template <class M>
+std::string TextOf(const CStepRecordOf<M>& record, EPrecision precision, const std::string& strResult)
 {
     std::string str;
-    for (const CStep& step : record.m_vecSteps) {
+    for (const CShown& shown : ShownOf(record)) {
         if (!str.empty())
             str += '\n';
-        str += "# " + StepTitle(step, precision) + '\n';
-        str += WriteExchange(step.m_matrix, EExchangeFormat::Tsv, precision);
+        str += "# " + TitleOf(record.m_vecSteps[shown.m_nStep], precision) + '\n';
+        str += MatrixTextOf(record.m_vecSteps[shown.m_nMatrix].m_matrix, EExchangeFormat::Tsv, precision);
     }
     if (!strResult.empty())
         str += (str.empty() ? "" : "\n") + std::string("# result\n") + strResult;
     return str;
 }
 
-std::string WriteStepsLatex(const CStepRecord& record, EPrecision precision)
+template <class M>
+std::string LatexOf(const CStepRecordOf<M>& record, EPrecision precision)
 {
     // Row operations read as a chain of arrows; the inverse and determinant as
     // equations about A.
     bool bNamed = false;
-    for (const CStep& step : record.m_vecSteps)
+    for (const auto& step : record.m_vecSteps)
         bNamed = bNamed || (step.m_kind != EStep::Start && !IsRowOperation(step.m_kind));
+    const std::vector<CShown> vecShown = ShownOf(record);
     std::string str = "\\begin{align*}\n";
-    for (std::size_t k = 0; k < record.m_vecSteps.size(); ++k)
-        str += "&" + TexLine(record.m_vecSteps[k], bNamed, precision) +
-               (k + 1 < record.m_vecSteps.size() ? "\\\\\n" : "\n");
+    for (std::size_t n = 0; n < vecShown.size(); ++n) {
+        auto step = record.m_vecSteps[vecShown[n].m_nStep];
+        step.m_matrix = record.m_vecSteps[vecShown[n].m_nMatrix].m_matrix;
+        str += "&" + TexLine(step, bNamed, precision) + (n + 1 < vecShown.size() ? "\\\\\n" : "\n");
+    }
     return str + "\\end{align*}\n";
+}
+
+} // namespace
+
+std::string StepElementText(const CElement& e, EPrecision precision)
+{
+    return precision == EPrecision::Full ? FullElementText(e) : ElementText(e);
+}
+
+std::string StepTitle(const CStep& step, EPrecision precision)
+{
+    return TitleOf(step, precision);
+}
+
+std::string StepTitle(const CStepOf<CBigMatrix>& step, EPrecision precision)
+{
+    return TitleOf(step, precision);
+}
+
+std::vector<CShownStep> ShownSteps(const CBigStepRecord& record)
+{
+    std::vector<CShownStep> vecShown;
+    for (const CShown& shown : ShownOf(record)) {
+        const auto& step = record.m_vecSteps[shown.m_nStep];
+        vecShown.push_back({ TitleOf(step, EPrecision::Grid), record.m_vecSteps[shown.m_nMatrix].m_matrix });
+    }
+    return vecShown;
+}
+
+std::string WriteStepsText(const CStepRecord& record, EPrecision precision, const std::string& strResult)
+{
+    return TextOf(record, precision, strResult);
+}
+
+std::string WriteStepsText(const CBigStepRecord& record, EPrecision precision, const std::string& strResult)
+{
+    return TextOf(record, precision, strResult);
+}
+
+std::string WriteStepsLatex(const CStepRecord& record, EPrecision precision)
+{
+    return LatexOf(record, precision);
+}
+
+std::string WriteStepsLatex(const CBigStepRecord& record, EPrecision precision)
+{
+    return LatexOf(record, precision);
+}
+
+bool FirstOverflowStep(const CExactSteps& steps, EPrecision precision, int* pnNumber, std::string* pstrTitle)
+{
+    if (!steps.m_bOverflow || steps.m_nFirstOverflow < 0)
+        return false;
+    // The first shown step whose matrix comes from the step the 32-bit record departs at, or after it.
+    const std::vector<CShown> vecShown = ShownOf(steps.m_record);
+    for (std::size_t n = 0; n < vecShown.size(); ++n)
+        if (vecShown[n].m_nMatrix >= static_cast<std::size_t>(steps.m_nFirstOverflow)) {
+            *pnNumber = static_cast<int>(n);
+            *pstrTitle = TitleOf(steps.m_record.m_vecSteps[vecShown[n].m_nStep], precision);
+            return true;
+        }
+    return false;
 }

@@ -2,14 +2,19 @@
 //
 // Text: blocks separated by one empty line, each a line "# <what was done>" and
 // the matrix after it, one row per line, entries as the grid shows them joined
-// by TAB (tessarin-cli --steps, the steps window's Copy as Text). LaTeX: one
+// by TAB (tessarin-cli --steps, the steps window's Copy as Text), fractions of
+// the unbounded records with every digit. LaTeX: one
 // amsmath align* block, the matrices joined by arrows labelled with the row
 // operation (tessarin-cli --steps --latex, Copy as LaTeX). No Qt.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
+#include "algorithms/exact_steps.h"
 #include "algorithms/step_record.h"
+#include "algorithms/unbounded.h"
 #include "exchange/exchange_formats.h"
 
 // The element's text in the chosen precision: ElementText or FullElementText.
@@ -18,10 +23,29 @@ std::string StepElementText(const CElement& e, EPrecision precision);
 // What one step did, without the "# ": "R2 <-> R3", "R3 <- R3 + (-3/2) R1",
 // "R2 <- (1/5) R2", "det = -2", ...
 std::string StepTitle(const CStep& step, EPrecision precision);
+std::string StepTitle(const CStepOf<CBigMatrix>& step, EPrecision precision);
+
+// The steps people read, each its title (grid precision) and the matrix shown
+// under it: a row operation that changes no entry's value (R1 <- (1.0) R1) is
+// left out, and the step before it shows the matrix after it. The text and
+// LaTeX writers show the same.
+struct CShownStep
+{
+    std::string m_strTitle;
+    CBigMatrix m_matrix;
+};
+std::vector<CShownStep> ShownSteps(const CBigStepRecord& record);
 
 // Every step as text blocks; with strResult, a last block "# result" followed by
 // strResult as it is (what the command prints without its steps).
 std::string WriteStepsText(const CStepRecord& record, EPrecision precision, const std::string& strResult = {});
+std::string WriteStepsText(const CBigStepRecord& record, EPrecision precision, const std::string& strResult = {});
 
 // Every step as one align* block for amsmath.
 std::string WriteStepsLatex(const CStepRecord& record, EPrecision precision);
+std::string WriteStepsLatex(const CBigStepRecord& record, EPrecision precision);
+
+// Where the 32-bit command overflows: the first shown step it gets wrong, as its
+// number among the shown steps (the start is step 0) and its title; false when
+// no step can be named.
+bool FirstOverflowStep(const CExactSteps& steps, EPrecision precision, int* pnNumber, std::string* pstrTitle);

@@ -11,24 +11,16 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
-#include "algorithms/step_record.h"
+#include "algorithms/exact_steps.h"
+#include "exchange/exact_text.h"
 #include "exchange/step_text.h"
 #include "framework/help_engine.h"
 #include "framework/wait_cursor.h"
-#include "matrix/alerts.h"
 #include "matrix/string_table.h"
 #include "ui/command_table.h"
 #include "ui/matrix_display.h"
 
 namespace {
-
-// The singular matrix is told in the window, not in a message box over it.
-class CQuietAlerts : public CAlerts
-{
-public:
-    void Beep() override {}
-    void Message(unsigned) override {}
-};
 
 // The text form's titles, with arrows that read as arrows.
 QString DisplayTitle(const std::string& strTitle)
@@ -39,13 +31,13 @@ QString DisplayTitle(const std::string& strTitle)
     return str;
 }
 
-QList<QStringList> Rows(const CMatrix& m)
+QList<QStringList> Rows(const CBigMatrix& m)
 {
     QList<QStringList> rows;
     for (int i = 0; i < m.m_nRows; ++i) {
         QStringList row;
         for (int j = 0; j < m.m_nCols; ++j)
-            row.append(QString::fromStdString(ElementText(m.m_elem[i][j])));
+            row.append(QString::fromStdString(ExactElementText(m.m_elem[i][j])));
         rows.append(row);
     }
     return rows;
@@ -75,6 +67,15 @@ CStepsWindow::CStepsWindow(const CMatrix& m, EOperation operation, QWidget* pPar
     pTop->addWidget(m_comboOperation);
     pTop->addStretch(1);
 
+    // Where the workbook's command overflows, said before the first step.
+    m_labelOverflow = new QLabel(this);
+    m_labelOverflow->setObjectName(QStringLiteral("overflow"));
+    m_labelOverflow->setWordWrap(true);
+    m_labelOverflow->setTextFormat(Qt::PlainText);
+    m_labelOverflow->setFrameShape(QFrame::StyledPanel);
+    m_labelOverflow->setMargin(6);
+    m_labelOverflow->hide();
+
     m_pDisplay = new CMatrixDisplay(this);
 
     auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help, this);
@@ -88,6 +89,7 @@ CStepsWindow::CStepsWindow(const CMatrix& m, EOperation operation, QWidget* pPar
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addLayout(pTop);
+    pLayout->addWidget(m_labelOverflow);
     pLayout->addWidget(m_pDisplay, 1);
     pLayout->addWidget(pButtons);
     resize(640, 560);
@@ -112,57 +114,47 @@ CStepsWindow::EOperation CStepsWindow::GetOperation() const
 void CStepsWindow::ShowSteps()
 {
     CWaitCursor wait;
-    // The window's own run of the operation: the flag the commands test, and the
-    // alerts, are left as they were.
-    CQuietAlerts quiet;
-    CAlerts* pOldAlerts = SetAlerts(&quiet);
-    const int nOldOverflow = g_bOverflow;
-    g_bOverflow = 0;
-
-    CStepRecord record;
-    CMatrix m = m_matrix;
-    bool bSingular = false;
-    std::string strResult;
-    switch (GetOperation()) {
-    case RowReduce:
-        m.RowReduce(&record);
-        break;
-    case RowEchelon:
-        m.RowEchelonReduce(&record);
-        break;
-    case RowCanonical:
-        m.RowCanonicalReduce(&record);
-        break;
-    case Inverse:
-        m = m.Inverse(&bSingular, &record);
-        break;
-    case Determinant:
-        strResult = ElementText(m.Determinant(&record)) + '\n';
-        break;
-    }
-    if (strResult.empty())
-        strResult = WriteExchange(m, EExchangeFormat::Tsv, EPrecision::Grid);
-    const bool bOverflow = g_bOverflow != 0;
-    g_bOverflow = nOldOverflow;
-    SetAlerts(pOldAlerts);
+    // Exact steps: no value shown has overflowed. The run alerts nobody and leaves
+    // the flag the commands test as it was.
+    static const EStepsOp kOps[] = { EStepsOp::RowReduce, EStepsOp::RowEchelon, EStepsOp::RowCanonical,
+                                     EStepsOp::Inverse, EStepsOp::Determinant };
+    const CExactSteps steps = RecordExactSteps(kOps[GetOperation()], m_matrix);
 
     QList<CDisplayBlock> blocks;
-    for (const CStep& step : record.m_vecSteps)
-        blocks.append({ DisplayTitle(StepTitle(step, EPrecision::Grid)), Rows(step.m_matrix) });
-    // Where the command would stop, the window says why instead of a result.
-    const unsigned nStop = bOverflow ? unsigned{IDS_OVERFLOW} : bSingular ? unsigned{IDS_SINGULAR} : 0u;
-    if (nStop) {
-        blocks.append({ QString::fromLatin1(LoadString(nStop)), {} });
-        m_strText = QString::fromStdString(WriteStepsText(record, EPrecision::Grid) + "\n# " + LoadString(nStop) + '\n');
+    for (const CShownStep& shown : ShownSteps(steps.m_record))
+        blocks.append({ DisplayTitle(shown.m_strTitle), Rows(shown.m_matrix) });
+    if (steps.m_bSingular) {
+        // Where the command would stop, the window says why instead of a result.
+        const QString strSingular = QString::fromLatin1(LoadString(IDS_SINGULAR));
+        blocks.append({ strSingular, {} });
+        m_strText = QString::fromStdString(WriteStepsText(steps.m_record, EPrecision::Grid)) +
+                    QStringLiteral("\n# ") + strSingular + QLatin1Char('\n');
     } else {
-        QList<QStringList> rows;
-        for (const QString& strLine : QString::fromStdString(strResult).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            rows.append(strLine.split(QLatin1Char('\t')));
-        blocks.append({ QStringLiteral("result"), rows });
-        m_strText = QString::fromStdString(WriteStepsText(record, EPrecision::Grid, strResult));
+        const std::string strResult = GetOperation() == Determinant
+                                          ? ExactElementText(steps.m_result.m_elem[0][0]) + '\n'
+                                          : WriteExactMatrix(steps.m_result, EExchangeFormat::Tsv);
+        blocks.append({ QStringLiteral("result"), Rows(steps.m_result) });
+        m_strText = QString::fromStdString(WriteStepsText(steps.m_record, EPrecision::Grid, strResult));
     }
-    m_strLatex = QString::fromStdString(WriteStepsLatex(record, EPrecision::Grid));
+    m_strLatex = QString::fromStdString(WriteStepsLatex(steps.m_record, EPrecision::Grid));
     m_pDisplay->SetBlocks(blocks);
+
+    int nStep = 0;
+    std::string strTitle;
+    if (!steps.m_bOverflow) {
+        m_labelOverflow->hide();
+    } else {
+        if (FirstOverflowStep(steps, EPrecision::Grid, &nStep, &strTitle))
+            m_labelOverflow->setText(tr("The workbook's 32-bit fractions overflow from step %1 on (%2), so %3 "
+                                        "stops with a warning there. The steps below are exact.")
+                                         .arg(nStep)
+                                         .arg(DisplayTitle(strTitle), m_comboOperation->currentText()));
+        else
+            m_labelOverflow->setText(tr("The workbook's 32-bit fractions overflow in %1, so it stops with a "
+                                        "warning. The steps below are exact.")
+                                         .arg(m_comboOperation->currentText()));
+        m_labelOverflow->show();
+    }
 }
 
 void CStepsWindow::OnCopyText()

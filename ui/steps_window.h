@@ -4,7 +4,8 @@
 // never changes the grid or the workbook. The operation is chosen in the window;
 // each step is shown with its matrix in a CMatrixDisplay, and the whole can be
 // copied as the text tessarin-cli --steps prints or as one LaTeX block. The steps
-// come from the core's step records (algorithms/step_record.h).
+// are exact (algorithms/exact_steps.h); where the workbook's 32-bit command
+// overflows, a line at the top names the first step it gets wrong.
 #pragma once
 
 #include <QDialog>
@@ -14,6 +15,7 @@
 
 class CMatrixDisplay;
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 class CStepsWindow : public QDialog
@@ -40,6 +42,7 @@ private:
 
     CMatrix m_matrix;
     QComboBox* m_comboOperation = nullptr;
+    QLabel* m_labelOverflow = nullptr;
     CMatrixDisplay* m_pDisplay = nullptr;
     QPushButton* m_buttonCopyText = nullptr;
     QPushButton* m_buttonCopyLatex = nullptr;

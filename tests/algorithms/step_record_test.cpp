@@ -8,6 +8,7 @@
 #include <string>
 
 #include "algorithm_test_support.h"
+#include "algorithms/exact_steps.h"
 #include "algorithms/step_record.h"
 #include "algorithms/unbounded.h"
 #include "matrix/matrix.h"
@@ -194,6 +195,50 @@ TEST_F(StepRecordTest, UnboundedRecordsReplayWhereThirtyTwoBitsOverflow)
     }
     g_bOverflow = 0;
     EXPECT_GT(nOverflowing, 30);
+}
+
+// Entries -9..9 whose 32-bit Row Canonical Reduce overflows midway and ends on
+// garbage with a zero row. The exact steps replay exactly to the identity (the
+// matrix is nonsingular); the 32-bit record agrees with them up to the step
+// named as the first it gets wrong, and not at that step.
+TEST_F(StepRecordTest, TheExactStepsOfAnEightByEightThatOverflowsReplayToTheIdentity)
+{
+    const int kEntries[8][8] = { { -5, -3, 7, -9, 9, -3, -7, -4 }, { 1, 3, 6, -1, 7, -8, -1, 7 },
+                                 { -5, -4, -8, -3, 5, 8, 0, 1 },   { -8, 4, 8, 2, 5, -5, -1, 6 },
+                                 { -3, 3, -7, -3, 0, -8, -6, 2 },  { 6, -2, -3, -1, -5, 5, 0, -4 },
+                                 { 8, -7, 4, -9, -4, 2, -6, -7 },  { -6, 2, 6, 7, 4, 2, -6, 2 } };
+    CMatrix a(8, 8);
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j)
+            a.m_elem[i][j] = Fraction(kEntries[i][j]);
+    g_bOverflow = 7;
+    const CExactSteps steps = RecordExactSteps(EStepsOp::RowCanonical, a);
+    EXPECT_EQ(g_bOverflow, 7); // left as it was
+    g_bOverflow = 0;
+    ASSERT_TRUE(steps.m_bOverflow);
+    ASSERT_GT(steps.m_nFirstOverflow, 0);
+
+    const auto& vecSteps = steps.m_record.m_vecSteps;
+    CBigMatrix replay(a);
+    for (std::size_t k = 1; k < vecSteps.size(); ++k) {
+        Replay(replay, vecSteps[k]);
+        ASSERT_TRUE(SameBigMatrix(vecSteps[k].m_matrix, replay)) << "step " << k;
+    }
+    CMatrix identity(8, 8);
+    identity = identity.Identity();
+    EXPECT_TRUE(SameBigMatrix(CBigMatrix(identity), replay));
+    EXPECT_TRUE(SameBigMatrix(CBigMatrix(identity), steps.m_result));
+
+    CMatrix m = a;
+    CStepRecord record32;
+    m.RowCanonicalReduce(&record32);
+    EXPECT_EQ(g_bOverflow, 1);
+    g_bOverflow = 0;
+    const std::size_t nFirst = static_cast<std::size_t>(steps.m_nFirstOverflow);
+    ASSERT_GT(record32.m_vecSteps.size(), nFirst);
+    for (std::size_t k = 0; k < nFirst; ++k)
+        ASSERT_TRUE(SameBigMatrix(CBigMatrix(record32.m_vecSteps[k].m_matrix), vecSteps[k].m_matrix)) << k;
+    EXPECT_FALSE(SameBigMatrix(CBigMatrix(record32.m_vecSteps[nFirst].m_matrix), vecSteps[nFirst].m_matrix));
 }
 
 TEST_F(StepRecordTest, InverseShowsTheDeterminantCofactorsAdjugateAndScaling)

@@ -11,6 +11,11 @@
 #include "matrix/document.h"
 #include "matrix/workbook_file.h"
 
+// The overflow warning of tessarin-cli, after "tessarin-cli: ".
+inline const std::string kOverflowText =
+    "Warning: An integer computation has overflowed. Give --unbounded for the exact result, "
+    "or repeat the computation using floating point values.";
+
 struct CRun
 {
     int m_nExit = -1;

@@ -197,7 +197,7 @@ TEST_P(CliFailure, ShowsTheProgramsTextAndPrintsNothing)
     const CRun run = RunCli(c.vecArgs);
     EXPECT_EQ(run.m_nExit, c.nExit) << run.m_strErr;
     EXPECT_EQ(run.m_strOut, "");
-    EXPECT_EQ(run.m_strErr.find(LoadString(IDS_OVERFLOW)) != std::string::npos, c.bOverflowText) << run.m_strErr;
+    EXPECT_EQ(run.m_strErr.find(kOverflowText) != std::string::npos, c.bOverflowText) << run.m_strErr;
     EXPECT_EQ(run.m_strErr.find(LoadString(IDS_SINGULAR)) != std::string::npos, c.bSingularText) << run.m_strErr;
 }
 
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Statuses, CliFailure, ::testing::Values(
 TEST(CliFailureOrder, SingularTextComesBeforeTheOverflowText)
 {
     const CRun run = RunCli({ "inverse", "65536 1; 1 32768" });
-    EXPECT_LT(run.m_strErr.find(LoadString(IDS_SINGULAR)), run.m_strErr.find(LoadString(IDS_OVERFLOW)));
+    EXPECT_LT(run.m_strErr.find(LoadString(IDS_SINGULAR)), run.m_strErr.find(kOverflowText));
 }
 
 // The results agree with the core's, entry for entry, on random operands.

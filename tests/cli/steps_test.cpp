@@ -116,16 +116,12 @@ struct CRefusal
     std::string strErr;
 };
 
-TEST(CliStepsErrors, OverflowSingularAndMisuseEndAsWithoutSteps)
+TEST(CliStepsErrors, SingularAndMisuseEndAsWithoutSteps)
 {
-    const std::string strOverflow = std::string("tessarin-cli: ") + LoadString(IDS_OVERFLOW) + "\n";
     const std::string strSingular = std::string("tessarin-cli: ") + LoadString(IDS_SINGULAR) + "\n";
     const CRefusal cases[] = {
         { { "inverse", "1 2; 2 4" }, 3, strSingular },
         { { "inverse", "0" }, 3, strSingular },
-        { { "inverse", "65536 0; 0 65536" }, 1, strOverflow },
-        { { "canonical", "2147483647 1; 3 1" }, 1, strOverflow },
-        { { "det", "65536 0; 0 65536" }, 1, strOverflow },
     };
     for (const CRefusal& c : cases) {
         SCOPED_TRACE(c.vecArgs[1]);
@@ -154,6 +150,69 @@ TEST(CliStepsErrors, OverflowSingularAndMisuseEndAsWithoutSteps)
         EXPECT_EQ(run.m_nExit, c.nExit) << c.vecArgs[1];
         EXPECT_EQ(run.m_strOut, "");
         EXPECT_EQ(run.m_strErr, c.strErr);
+    }
+}
+
+// Where the 32-bit fractions overflow, the steps are shown all the same, in
+// exact arithmetic; the call ends as the plain one does, with a note naming the
+// first step the 32-bit arithmetic gets wrong. With --unbounded it succeeds.
+struct COverflowCase
+{
+    std::vector<std::string> vecArgs;
+    const char* pszExactResult; // what --unbounded prints
+    const char* pszNamedStep;   // the step the note names
+};
+
+TEST(CliStepsOverflow, ExactStepsANoteAndTheExitOfThePlainCall)
+{
+    // Entries -9..9, nonsingular: its canonical form is the identity, but the
+    // 32-bit fractions overflow midway.
+    const std::string strEight = "-5 -3 7 -9 9 -3 -7 -4; 1 3 6 -1 7 -8 -1 7; -5 -4 -8 -3 5 8 0 1; "
+                                 "-8 4 8 2 5 -5 -1 6; -3 3 -7 -3 0 -8 -6 2; 6 -2 -3 -1 -5 5 0 -4; "
+                                 "8 -7 4 -9 -4 2 -6 -7; -6 2 6 7 4 2 -6 2";
+    std::string strIdentity;
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j)
+            strIdentity += std::string(i == j ? "1" : "0") + (j < 7 ? "\t" : "\n");
+    const COverflowCase cases[] = {
+        { { "canonical", strEight }, strIdentity.c_str(), nullptr },
+        { { "inverse", "65536 0; 0 65536" }, "1/65536\t0\n0\t1/65536\n", "det = 4294967296" },
+        { { "det", "65536 0; 0 65536" }, "4294967296\n", "det = (65536)(65536) - (0)(0) = 4294967296" },
+    };
+    for (const COverflowCase& c : cases) {
+        SCOPED_TRACE(c.vecArgs[0]);
+        const CRun plain = RunCli(c.vecArgs);
+        ASSERT_EQ(plain.m_nExit, 1);
+        ASSERT_EQ(plain.m_strErr, "tessarin-cli: " + kOverflowText + "\n");
+
+        std::vector<std::string> vecArgs = c.vecArgs;
+        vecArgs.insert(vecArgs.begin(), "--steps");
+        const CRun steps = RunCli(vecArgs);
+        EXPECT_EQ(steps.m_nExit, 1);
+        EXPECT_EQ(steps.m_strOut.rfind("# start\n", 0), 0u) << steps.m_strOut;
+        // The last step ends on the exact result.
+        EXPECT_EQ(steps.m_strOut.substr(steps.m_strOut.size() - std::string(c.pszExactResult).size()),
+                  c.pszExactResult);
+        const std::string strNote = "tessarin-cli: the steps above are exact; the 32-bit fractions overflow from step ";
+        ASSERT_EQ(steps.m_strErr.rfind(strNote, 0), 0u) << steps.m_strErr;
+        EXPECT_NE(steps.m_strErr.find("\ntessarin-cli: " + kOverflowText + "\n"), std::string::npos);
+        // The named step is one of the printed blocks.
+        const std::size_t nOpen = steps.m_strErr.find(" on (") + 5;
+        const std::string strTitle = steps.m_strErr.substr(nOpen, steps.m_strErr.find(")\n", nOpen) - nOpen);
+        EXPECT_NE(steps.m_strOut.find("\n# " + strTitle + "\n"), std::string::npos) << strTitle;
+        if (c.pszNamedStep)
+            EXPECT_EQ(strTitle, c.pszNamedStep);
+
+        vecArgs.insert(vecArgs.begin(), "--unbounded");
+        const CRun exact = RunCli(vecArgs);
+        EXPECT_EQ(exact.m_nExit, 0);
+        EXPECT_EQ(exact.m_strErr, "");
+        EXPECT_EQ(exact.m_strOut, steps.m_strOut + "\n# result\n" + c.pszExactResult);
+
+        vecArgs.insert(vecArgs.begin(), "--latex");
+        const CRun latex = RunCli(vecArgs);
+        EXPECT_EQ(latex.m_nExit, 0);
+        EXPECT_EQ(latex.m_strOut.rfind("\\begin{align*}\n", 0), 0u);
     }
 }
 

@@ -77,7 +77,7 @@ TEST(CliUnboundedErrors, SingularShapesAndOperationsWithoutAVariant)
     EXPECT_EQ(shape.m_nExit, 2);
     EXPECT_EQ(shape.m_strErr, "tessarin-cli: det needs a square matrix; this one is 1 x 2\n");
 
-    const CRun steps = RunCli({ "--unbounded", "--steps", "det", "1 2; 3 4" });
+    const CRun steps = RunCli({ "--unbounded", "--steps", "add", "1", "2" });
     EXPECT_EQ(steps.m_nExit, 2);
     EXPECT_EQ(steps.m_strOut, "");
 

@@ -113,17 +113,24 @@ TEST_F(CliWorkbook, IntoStoresTheResultWithTheDescriptionTheOperationReturns)
     EXPECT_EQ(doc.m_matrix[8].m_strDescription, "");
 }
 
-TEST_F(CliWorkbook, SlotOperandsAreReadAsTheGridShowsThemExceptByTheMathCommands)
+TEST_F(CliWorkbook, SlotOperandsAreTheStoredValuesWithEveryDigit)
 {
-    // A holds the float nearest 1/3; its cell shows 0.333333.
+    // A holds the float nearest 1/3; its cell shows 0.333333, but every command
+    // reads the stored double, not that text.
     EXPECT_CLI_OK(Run({ "float", "1/3", "--into", "A" }), "0.333333\n");
-    // Multiply takes the stored slot, as the Math dialog's sources are taken ...
     EXPECT_CLI_OK(Run({ "mul", "A", "3" }), "1.0\n");
-    // ... while the scalar command reads the grid first.
-    EXPECT_CLI_OK(Run({ "scale", "A", "3" }), "0.999999\n");
-    // Export writes what is stored.
+    EXPECT_CLI_OK(Run({ "scale", "A", "3" }), "1.0\n");
     EXPECT_CLI_OK(Run({ "export", "A", "--as", "mm" }),
                   "%%MatrixMarket matrix array real general\n1 1\n0.3333333333333333\n");
+
+    EXPECT_CLI_OK(Run({ "set", "B", "0.1234567891 2; 3 4.0000001" }), "");
+    EXPECT_CLI_OK(Run({ "--full", "det", "B" }), "-5.506172831254321\n");
+    EXPECT_CLI_OK(Run({ "--full", "show", "B", "--into", "C" }), "0.1234567891\t2\n3\t4.0000001\n");
+    EXPECT_CLI_OK(Run({ "--full", "show", "C" }), "0.1234567891\t2\n3\t4.0000001\n");
+    EXPECT_CLI_OK(Run({ "--full", "fraction", "B" }), "0.1234567891\t2\n3\t4.0000001\n");
+    // A value below the grid's last decimal is not 0.
+    EXPECT_CLI_OK(Run({ "set", "D", "1e-9 1" }), "");
+    EXPECT_CLI_OK(Run({ "--full", "scale", "D", "2" }), "2e-09\t2\n");
 }
 
 TEST_F(CliWorkbook, IntoSetAndImportCreateTheBookEverythingElseNeedsIt)

@@ -116,11 +116,18 @@ TEST_F(CStepsWindowTest, SingularAndOverflowAreToldInTheWindow)
     // No message box over the window, and the flag the commands test is left alone.
     EXPECT_TRUE(m_alerts.m_events.empty());
 
+    EXPECT_FALSE(Window()->findChild<QLabel*>(QStringLiteral("overflow"))->isVisibleTo(Window()));
+
+    // Where the command overflows, the steps are exact and the top says where
+    // the 32-bit fractions fail.
     Show(MatrixFromTexts({ { "65536", "0" }, { "0", "65536" } }));
     RunCommand(CCommandTargets{ nullptr, nullptr, m_pView.get() }, ID_OPERATIONS_SHOWSTEPS);
     EXPECT_EQ(Window()->GetOperation(), CStepsWindow::Inverse);
-    EXPECT_EQ(Titles().back(), QString::fromLatin1(LoadString(IDS_OVERFLOW)));
-    EXPECT_TRUE(Window()->GetText().endsWith(QStringLiteral("# ") + QString::fromLatin1(LoadString(IDS_OVERFLOW)) + "\n"));
+    const QLabel* pOverflow = Window()->findChild<QLabel*>(QStringLiteral("overflow"));
+    EXPECT_TRUE(pOverflow->isVisibleTo(Window()));
+    EXPECT_TRUE(pOverflow->text().contains(QStringLiteral("from step 1 on (det = 4294967296)"))) << pOverflow->text().toStdString();
+    EXPECT_EQ(Titles().back(), QStringLiteral("result"));
+    EXPECT_TRUE(Window()->GetText().endsWith(QStringLiteral("# result\n1/65536\t0\n0\t1/65536\n")));
     EXPECT_EQ(g_bOverflow, 0);
     EXPECT_TRUE(m_alerts.m_events.empty());
 
@@ -128,6 +135,39 @@ TEST_F(CStepsWindowTest, SingularAndOverflowAreToldInTheWindow)
     Show(MatrixFromTexts({ { "1", "2", "3" } }));
     RunCommand(CCommandTargets{ nullptr, nullptr, m_pView.get() }, ID_OPERATIONS_SHOWSTEPS);
     EXPECT_EQ(Window()->GetOperation(), CStepsWindow::RowCanonical);
+    Window()->close();
+}
+
+// Entries -9..9 whose Row Canonical Reduce overflows 32 bits midway: every step
+// shown is exact, the last is the identity (the matrix is nonsingular), and the
+// top names the step where the 32-bit fractions go wrong.
+TEST_F(CStepsWindowTest, AnEightByEightWhoseReductionOverflowsShowsExactSteps)
+{
+    const int kEntries[8][8] = { { -5, -3, 7, -9, 9, -3, -7, -4 }, { 1, 3, 6, -1, 7, -8, -1, 7 },
+                                 { -5, -4, -8, -3, 5, 8, 0, 1 },   { -8, 4, 8, 2, 5, -5, -1, 6 },
+                                 { -3, 3, -7, -3, 0, -8, -6, 2 },  { 6, -2, -3, -1, -5, 5, 0, -4 },
+                                 { 8, -7, 4, -9, -4, 2, -6, -7 },  { -6, 2, 6, 7, 4, 2, -6, 2 } };
+    CMatrix m(8, 8);
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j)
+            m.m_elem[i][j].SetFraction(kEntries[i][j], 1);
+    Show(m);
+    RunCommand(CCommandTargets{ nullptr, nullptr, m_pView.get() }, ID_OPERATIONS_SHOWSTEPS);
+    ASSERT_NE(Window(), nullptr);
+    Window()->SetOperation(CStepsWindow::RowCanonical);
+    const QLabel* pOverflow = Window()->findChild<QLabel*>(QStringLiteral("overflow"));
+    EXPECT_TRUE(pOverflow->isVisibleTo(Window()));
+    EXPECT_TRUE(pOverflow->text().contains(
+        QStringLiteral("from step 26 on (R7 \u2190 R7 + (-15021/102826) R6)"))) << pOverflow->text().toStdString();
+    // The named step is shown, and the result is the identity.
+    EXPECT_TRUE(Titles().contains(QStringLiteral("R7 \u2190 R7 + (-15021/102826) R6")));
+    QString strIdentity;
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j)
+            strIdentity += QLatin1String(i == j ? "1" : "0") + QLatin1String(j < 7 ? "\t" : "\n");
+    EXPECT_TRUE(Window()->GetText().endsWith(QStringLiteral("# result\n") + strIdentity));
+    EXPECT_EQ(g_bOverflow, 0);
+    EXPECT_TRUE(m_alerts.m_events.empty());
     Window()->close();
 }
 
