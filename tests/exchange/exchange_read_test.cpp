@@ -112,6 +112,12 @@ TEST(ExchangeRead, FilesOtherProgramsWrite)
         { "numpy.savetxt of an int64 beyond doubles", FileBytes("numpy_wide_integer.csv"), {}, false, 1, 1,
           "9007199254740993", true },
         { "scipy.io.mmwrite of int64", FileBytes("scipy_int64.mtx"), {}, false, 6, 1, "1099511627776", true },
+        // Tessarin's decimal CSV, read and written again by the programs it is for.
+        { "LibreOffice Calc, our CSV saved as CSV", FileBytes("libreoffice_decimal.csv"),
+          { { Float(0.75), Float(-0.3125), Float(-0.375) }, { Float(0.5), Float(-0.375), Float(-0.25) },
+            { Fraction(-1), Fraction(1), Fraction(1) } } },
+        { "Octave dlmwrite of our complex CSV", FileBytes("octave_complex.csv"),
+          { { Float(1.0 / 3.0, 0.0), Float(1, 2) }, { Float(-2.5, 0.0), Float(6.02214076e23, 0.0) } } },
     };
     for (const CReadCase& c : cases)
         Check(c);

@@ -47,7 +47,7 @@ expect()
 ops=$(help_operations "$cli" | cut -d' ' -f1 | sort | tr '\n' ,)
 expect "${ops%,}" tessarin-cli ''
 expect "scale,set,show,sub" tessarin-cli s
-expect "--as,--desc,--file,--full,--help,--into,--keep-going,--latex,--steps,--unbounded,--version,--workbook" tessarin-cli --
+expect "--as,--desc,--exact,--file,--full,--help,--into,--keep-going,--latex,--overflow-to-float,--steps,--unbounded,--version,--workbook" tessarin-cli --
 expect "--unbounded" tessarin-cli --u
 # A script holds the operations: after -f, only the options that go with it.
 expect "book.mtx,data.csv,my dir,sub" tessarin-cli -w book.mtx -f ''
