@@ -98,10 +98,10 @@ const std::vector<COperation>& Operations()
         { "mul", EOp::Mul, { A::Matrix, A::Matrix }, "X Y", "X * Y", "tessarin-cli mul '1/2 1/3 1/6' '6; 6; 6'", true },
         { "scale", EOp::Scale, { A::Matrix, A::Element }, "X S", "X * S for one element S",
           "tessarin-cli scale '1 2; 3 4' 2/3", true },
-        { "export", EOp::Export, { A::Matrix }, "X --as csv|tsv|latex|latex-doc|mm",
+        { "export", EOp::Export, { A::Matrix }, "X --as csv|tsv|latex|latex-doc|mm [--exact]",
           "write X as CSV, TSV, LaTeX (a bmatrix or a whole document) or Matrix Market",
           "tessarin-cli -w book.mtx export A --as latex", false },
-        { "import", EOp::Import, { A::Slot, A::File }, "SLOT FILE [--desc TEXT]",
+        { "import", EOp::Import, { A::Slot, A::File }, "SLOT FILE [--desc TEXT] [--overflow-to-float]",
           "read a CSV, TSV or Matrix Market file (- for standard input) into SLOT (creates BOOK)",
           "tessarin-cli -w book.mtx import C data.csv", false },
     };
@@ -209,6 +209,7 @@ private:
     void ResolveOperands();
     COperand ResolveMatrix(const std::string& str);
     std::string ReadStdin(const std::string& strWhat);
+    CMatrix ReadFile(const std::string& strBytes, const std::string& strWhat) const;
     void Apply();
     void Store();
     void Print();
@@ -290,6 +291,11 @@ void CCall::ReadCommand()
         throw CBadInput("--as goes with export only");
     if (inv.m_bAs && !LookUpExchangeFormat(inv.m_strAs, &m_format))
         throw CBadInput("--as: unknown format '" + inv.m_strAs + "' (csv, tsv, latex, latex-doc or mm)");
+    if (inv.m_bExact && (op.op != EOp::Export || (m_format != EExchangeFormat::Csv && m_format != EExchangeFormat::Tsv)))
+        throw CBadInput("--exact goes with export --as csv or tsv only");
+    if (inv.m_bOverflowToFloat && op.op != EOp::Import &&
+        std::find(inv.m_vecOperands.begin(), inv.m_vecOperands.end(), "-") == inv.m_vecOperands.end())
+        throw CBadInput("--overflow-to-float goes with import and the '-' operand only");
     CheckStepsOptions(op.pszName, inv.m_bSteps, inv.m_bLatex);
     m_bWritesBook = inv.m_bInto || op.op == EOp::Set || op.op == EOp::Undefine || op.op == EOp::Import;
     if ((m_bWritesBook || op.op == EOp::List) && !inv.m_bBook)
@@ -325,6 +331,22 @@ std::string CCall::ReadStdin(const std::string& strWhat)
     return ReadLimited(std::cin, strWhat);
 }
 
+// The exchange reader's matrix; its notes go to standard error.
+CMatrix CCall::ReadFile(const std::string& strBytes, const std::string& strWhat) const
+{
+    CExchangeRead read;
+    try {
+        read = ReadExchange(strBytes, strWhat, m_inv.m_bOverflowToFloat);
+    } catch (const CExchangeError& e) {
+        throw CBadInput(std::string(e.what()) +
+                        (e.m_bTooWide ? "; --overflow-to-float reads such entries as the nearest floating point number"
+                                      : ""));
+    }
+    for (const std::string& strNote : read.m_vecNotes)
+        std::cerr << m_site.m_strPrefix << strNote << '\n';
+    return read.m_matrix;
+}
+
 COperand CCall::ResolveMatrix(const std::string& str)
 {
     COperand operand;
@@ -337,7 +359,13 @@ COperand CCall::ResolveMatrix(const std::string& str)
             throw CBadInput("slot " + Slot(nSlot) + " of " + m_inv.m_strBook + " is undefined");
         operand.m_bSlot = true;
     } else if (str == "-") {
-        operand.m_matrix = ParseMatrixLiteral(ReadStdin("standard input"), "the matrix on standard input");
+        const std::string strText = ReadStdin("standard input");
+        // What tessarin-cli prints (TAB-separated rows, signed exponents, inf, nan)
+        // is read as a file is; a literal's ';' rows or '1,2' as a literal.
+        if (strText.find_first_of(";,") == std::string::npos)
+            operand.m_matrix = ReadFile(strText, "standard input");
+        else
+            operand.m_matrix = ParseMatrixLiteral(strText, "the matrix on standard input");
     } else {
         operand.m_matrix = ParseMatrixLiteral(str, "the matrix '" + str + "'");
     }
@@ -353,15 +381,7 @@ void CCall::ResolveOperands()
         } else if (m_pOp->vecArgs[k] == EArg::File) {
             const bool bStdin = str == "-";
             const std::string strWhat = bStdin ? "standard input" : str;
-            CExchangeRead read;
-            try {
-                read = ReadExchange(bStdin ? ReadStdin(strWhat) : ReadInputFile(str), strWhat);
-            } catch (const CExchangeError& e) {
-                throw CBadInput(e.what());
-            }
-            for (const std::string& strNote : read.m_vecNotes)
-                std::cerr << m_site.m_strPrefix << strNote << '\n';
-            m_imported = read.m_matrix;
+            m_imported = ReadFile(bStdin ? ReadStdin(strWhat) : ReadInputFile(str), strWhat);
         }
     }
 }
@@ -508,13 +528,23 @@ void CCall::Apply()
         checked([&] { m_result = w.ScalarMultiply(s); });
         break;
     }
-    case EOp::Export:
+    case EOp::Export: {
+        int nInexact = 0;
         m_strOut = WriteExchange(m_vecMatrices[0].m_matrix, m_format,
                                  m_format == EExchangeFormat::Latex || m_format == EExchangeFormat::LatexDocument
                                      ? (m_inv.m_bFull ? EPrecision::Full : EPrecision::Grid)
-                                     : EPrecision::Full);
+                                     : EPrecision::Full,
+                                 m_inv.m_bExact ? EFractions::Exact : EFractions::Decimal, &nInexact);
+        if (nInexact > 0)
+            std::cerr << m_site.m_strPrefix << nInexact << (nInexact == 1 ? " fraction has" : " fractions have")
+                      << " no exact decimal and " << (nInexact == 1 ? "is" : "are")
+                      << " written as the nearest double"
+                      << (m_format == EExchangeFormat::MatrixMarket ? " (Matrix Market has no fractions)"
+                                                                    : "; --exact writes p/q for Tessarin to read back")
+                      << '\n';
         m_bMatrixResult = false;
         break;
+    }
     case EOp::Import:
         m_result = m_imported;
         if (m_inv.m_bDesc)

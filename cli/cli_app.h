@@ -36,6 +36,8 @@ struct CInvocation
     bool m_bUnbounded = false; // exact results of any size (cli/unbounded_call.h)
     bool m_bSteps = false; // the steps before the result (cli/steps_output.h)
     bool m_bLatex = false; // the steps as one LaTeX block
+    bool m_bExact = false; // export --as csv|tsv: fractions as p/q, for Tessarin to read back
+    bool m_bOverflowToFloat = false; // import and '-': integers beyond 32-bit fractions as doubles
 };
 
 class COpenBook;

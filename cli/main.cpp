@@ -106,6 +106,12 @@ CCallParser::CCallParser()
                              ->type_name("TEXT");
     CLI::Option* pAs = app.add_option("--as", inv.m_strAs, "export format: csv, tsv, latex, latex-doc or mm")
                            ->type_name("FORMAT");
+    app.add_flag("--exact", inv.m_bExact,
+                 "export --as csv or tsv: fractions as p/q (for Tessarin to read back) instead of the decimals "
+                 "NumPy, pandas, Octave and spreadsheets read");
+    app.add_flag("--overflow-to-float", inv.m_bOverflowToFloat,
+                 "import and '-': read an integer or fraction that does not fit 32-bit fractions as the nearest "
+                 "floating point number instead of refusing the file");
     app.add_flag("--full", inv.m_bFull,
                  "print results in full precision (the shortest text that reads back to the same double) "
                  "instead of the grid's six decimals");

@@ -13,22 +13,44 @@ struct CField
 
 // The character between fields: a tab, a semicolon or a comma seen outside quotes,
 // in that order of preference; none of them means runs of blanks.
-char DetectSeparator(std::string_view text)
+char DetectSeparator(const std::vector<CLine>& vecLines)
 {
-    bool bQuoted = false, bSemicolon = false, bComma = false;
-    for (char ch : text) {
-        if (ch == '"')
-            bQuoted = !bQuoted;
-        else if (ch == '\n')
-            bQuoted = false; // a quote is never read across lines
-        else if (!bQuoted && ch == '\t')
-            return '\t';
-        else if (!bQuoted && ch == ';')
-            bSemicolon = true;
-        else if (!bQuoted && ch == ',')
-            bComma = true;
+    bool bSemicolon = false, bComma = false;
+    for (const CLine& line : vecLines) {
+        bool bQuoted = false; // a quote is never read across lines
+        for (char ch : line.m_sv) {
+            if (ch == '"')
+                bQuoted = !bQuoted;
+            else if (!bQuoted && ch == '\t')
+                return '\t';
+            else if (!bQuoted && ch == ';')
+                bSemicolon = true;
+            else if (!bQuoted && ch == ',')
+                bComma = true;
+        }
     }
     return bSemicolon ? ';' : bComma ? ',' : ' ';
+}
+
+// 1.234 or 12.500.000: a whole number with thousands points, as a German
+// spreadsheet writes it, which reads as a small decimal just as well.
+bool LooksGrouped(const std::string& str)
+{
+    std::size_t k = str.empty() || (str[0] != '-' && str[0] != '+') ? 0 : 1;
+    const std::size_t nLead = str.find('.', k);
+    if (nLead == std::string::npos || nLead == k || nLead - k > 3 || str[k] == '0')
+        return false;
+    for (std::size_t n = nLead; n < str.size(); n += 4) {
+        if (str[n] != '.' || n + 4 > str.size())
+            return false;
+        for (std::size_t m = n + 1; m < n + 4; ++m)
+            if (!IsDigit(str[m]))
+                return false;
+    }
+    for (std::size_t m = k; m < nLead; ++m)
+        if (!IsDigit(str[m]))
+            return false;
+    return true;
 }
 
 std::vector<CField> SplitFields(std::string_view sv, char chSeparator, const std::string& strWhat, int nLine)
@@ -96,14 +118,35 @@ struct CRow
 
 } // namespace
 
-CExchangeRead ReadDelimited(std::string_view text, const std::string& strWhat)
+CExchangeRead ReadDelimited(std::string_view text, const std::string& strWhat, bool bWideAsFloat)
 {
-    const char chSeparator = DetectSeparator(text);
-    std::vector<CRow> vecRows;
+    // '#' begins a comment line, as NumPy's savetxt writes its header and footer.
+    std::vector<CLine> vecLines;
     for (const CLine& line : SplitLines(text))
+        if (Trim(line.m_sv).front() != '#')
+            vecLines.push_back(line);
+    const char chSeparator = DetectSeparator(vecLines);
+    std::vector<CRow> vecRows;
+    for (const CLine& line : vecLines)
         vecRows.push_back({ line.m_nNumber, SplitFields(line.m_sv, chSeparator, strWhat, line.m_nNumber) });
     if (vecRows.empty())
         throw CExchangeError(strWhat + " holds no matrix");
+    CExchangeRead result;
+
+    // pandas' to_csv writes the row labels 0, 1, 2, ... as a first column whose
+    // header is empty; they are not data.
+    bool bIndexColumn = vecRows.size() >= 2 && vecRows.front().m_vecFields.size() >= 2 &&
+                        vecRows.front().m_vecFields[0].m_strText.empty();
+    for (std::size_t i = 1; i < vecRows.size() && bIndexColumn; ++i)
+        bIndexColumn = vecRows[i].m_vecFields.size() >= 2 &&
+                       vecRows[i].m_vecFields[0].m_strText == std::to_string(i - 1);
+    if (bIndexColumn) {
+        for (CRow& row : vecRows)
+            row.m_vecFields.erase(row.m_vecFields.begin());
+        result.m_vecNotes.push_back(Where(strWhat, vecRows.front().m_nLine) +
+                                    " is a header and column 1 an index (0, 1, 2, ...) as pandas writes them: "
+                                    "skipped");
+    }
 
     // Only with semicolons between fields can a comma be a decimal comma, and
     // then a point in a number could be a thousands separator: a file may use one
@@ -114,10 +157,34 @@ CExchangeRead ReadDelimited(std::string_view text, const std::string& strWhat)
             for (const CField& field : row.m_vecFields)
                 bDecimalComma = bDecimalComma || field.m_strText.find(',') != std::string::npos;
     const char chPoint = bDecimalComma ? ',' : '.';
+    // Without decimal commas a semicolon file may still group thousands with
+    // points (1.234;2.500); only a point that cannot group (1.5, 0.125, 1e3)
+    // shows that its points are decimal points.
+    bool bPointsGroup = false;
+    if (chSeparator == ';' && !bDecimalComma) {
+        bool bDecimalPoint = false;
+        for (std::size_t i = bIndexColumn ? 1 : 0; i < vecRows.size(); ++i)
+            for (const CField& field : vecRows[i].m_vecFields) {
+                CElement e;
+                if (field.m_strText.find('.') == std::string::npos || ReadNumberText(field.m_strText, '.', &e, true))
+                    continue;
+                if (LooksGrouped(field.m_strText))
+                    bPointsGroup = true;
+                else
+                    bDecimalPoint = true;
+            }
+        bPointsGroup = bPointsGroup && !bDecimalPoint;
+    }
 
-    auto read = [&](const CRow& row, std::size_t k, CElement* pe) -> std::string {
+    // bNumber: any number, even one that does not fit (a header test).
+    auto read = [&](const CRow& row, std::size_t k, CElement* pe, bool bNumber = false) -> std::string {
         const std::string& str = row.m_vecFields[k].m_strText;
-        const char* pszWhy = ReadNumberText(str, chPoint, pe);
+        const char* pszWhy = ReadNumberText(str, chPoint, pe, bWideAsFloat || bNumber);
+        if (!pszWhy && bPointsGroup && !bNumber && LooksGrouped(str))
+            return "could be a whole number with thousands points or a decimal, and this file has nothing that "
+                   "tells: refused rather than guessed (write it without grouping, or with a decimal comma)";
+        if (pszWhy == kTooWide)
+            return pszWhy;
         if (!pszWhy)
             return std::string();
         if (bDecimalComma && str.find('.') != std::string::npos)
@@ -128,15 +195,14 @@ CExchangeRead ReadDelimited(std::string_view text, const std::string& strWhat)
         return pszWhy;
     };
 
-    CExchangeRead result;
-    std::size_t nFirst = 0;
+    std::size_t nFirst = bIndexColumn ? 1 : 0;
     // A first row in which no cell is a number is a header.
-    {
+    if (!bIndexColumn) {
         const CRow& row = vecRows.front();
         bool bAnyNumber = false;
         CElement e;
         for (std::size_t k = 0; k < row.m_vecFields.size() && !bAnyNumber; ++k)
-            bAnyNumber = read(row, k, &e).empty();
+            bAnyNumber = read(row, k, &e, true).empty();
         if (!bAnyNumber) {
             std::string strCells;
             for (const CField& field : row.m_vecFields)
@@ -173,15 +239,44 @@ CExchangeRead ReadDelimited(std::string_view text, const std::string& strWhat)
         const CRow& row = vecRows[nFirst + i];
         for (std::size_t j = 0; j < nCols; ++j) {
             const std::string strWhy = read(row, j, &m.m_elem[i][j]);
-            if (!strWhy.empty())
-                Refuse(strWhat, row.m_nLine, static_cast<int>(j) + 1, row.m_vecFields[j].m_strText, strWhy);
+            if (strWhy.empty())
+                continue;
+            // Fields count in the file, where the index column is the first.
+            const int nField = static_cast<int>(j) + (bIndexColumn ? 2 : 1);
+            try {
+                Refuse(strWhat, row.m_nLine, nField, row.m_vecFields[j].m_strText, strWhy);
+            } catch (CExchangeError& e) {
+                e.m_bTooWide = strWhy == kTooWide;
+                throw;
+            }
         }
     }
     result.m_matrix = m;
     return result;
 }
 
-std::string WriteDelimited(const CMatrix& m, char chSeparator, EPrecision precision)
+namespace {
+
+// An entry as NumPy, pandas, Octave and spreadsheets read it: decimals, and
+// complex as 1.5-2.0j, the one form both NumPy (dtype=complex) and Octave read.
+std::string PeerText(const CElement& e, int* pnInexact)
+{
+    if (e.m_kind == kindFraction)
+        return DecimalText(e, pnInexact);
+    if (e.m_kind != kindFloat)
+        return "0";
+    std::string str = ShortestText(e.m_re);
+    if (!(e.m_im == 0.0)) {
+        const std::string strIm = ShortestText(e.m_im);
+        str += (strIm[0] == '-' ? "" : "+") + strIm + "j";
+    }
+    return str;
+}
+
+} // namespace
+
+std::string WriteDelimited(const CMatrix& m, char chSeparator, EPrecision precision, EFractions fractions,
+                           int* pnInexact)
 {
     std::string str;
     for (int i = 0; i < m.m_nRows; ++i) {
@@ -189,7 +284,10 @@ std::string WriteDelimited(const CMatrix& m, char chSeparator, EPrecision precis
             if (j > 0)
                 str += chSeparator;
             // No text written here holds a comma, a quote or a line break.
-            str += precision == EPrecision::Full ? FullElementText(m.m_elem[i][j]) : ElementText(m.m_elem[i][j]);
+            const CElement& e = m.m_elem[i][j];
+            str += precision == EPrecision::Grid        ? ElementText(e)
+                   : fractions == EFractions::Decimal ? PeerText(e, pnInexact)
+                                                      : FullElementText(e);
         }
         str += '\n';
     }

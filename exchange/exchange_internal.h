@@ -42,18 +42,27 @@ struct CReal
 };
 bool ReadReal(std::string_view sv, char chPoint, CReal* pReal);
 
+// Why an integer or p/q text is refused when its value does not fit a fraction.
+extern const char* const kTooWide;
+
 // One cell: an integer, p/q, a real, or a complex a+bi, a-bi, a+bj, (a+bj), bj.
-// Integers and p/q become what the element parser makes of them. Returns nullptr,
-// or why the text is refused ("is not a number", ...).
-const char* ReadNumberText(std::string_view sv, char chPoint, CElement* pe);
+// Integers and p/q become what the element parser makes of them; one that does
+// not fit a fraction is refused with kTooWide unless bWideAsFloat. Returns
+// nullptr, or why the text is refused ("is not a number", ...).
+const char* ReadNumberText(std::string_view sv, char chPoint, CElement* pe, bool bWideAsFloat = false);
 
 // The shortest text that reads back to v; a float keeps a point or an exponent.
 std::string ShortestText(double v);
+// A fraction as other programs read it: its exact decimal ("-0.3125", "3") when
+// the denominator has no prime factor but 2 and 5, else the shortest text of the
+// nearest double, counted in *pnInexact.
+std::string DecimalText(const CElement& fraction, int* pnInexact);
 
-CExchangeRead ReadDelimited(std::string_view text, const std::string& strWhat);
-CMatrix ReadMatrixMarket(std::string_view text, const std::string& strWhat);
-std::string WriteDelimited(const CMatrix& m, char chSeparator, EPrecision precision);
-std::string WriteMatrixMarket(const CMatrix& m);
+CExchangeRead ReadDelimited(std::string_view text, const std::string& strWhat, bool bWideAsFloat);
+CMatrix ReadMatrixMarket(std::string_view text, const std::string& strWhat, bool bWideAsFloat);
+std::string WriteDelimited(const CMatrix& m, char chSeparator, EPrecision precision, EFractions fractions,
+                           int* pnInexact);
+std::string WriteMatrixMarket(const CMatrix& m, int* pnInexact);
 std::string WriteLatex(const CMatrix& m, bool bDocument, EPrecision precision);
 // One entry as a bmatrix cell holds it: 3, -\frac{1}{2}, 1.5 - 2.0\,i.
 std::string LatexEntry(const CElement& e, EPrecision precision);

@@ -42,8 +42,14 @@ std::string Magnitude(double v, EPrecision precision)
         return "\\infty";
     const double a = std::fabs(v);
     if (a == 0.0 || (a >= kFixedMin && a < kFixedMax)) {
-        if (precision == EPrecision::Full)
-            return ShortestText(a);
+        if (precision == EPrecision::Full) {
+            // The shortest text may be 1e+05, which LaTeX would print as it stands.
+            const std::string str = ShortestText(a);
+            const std::size_t nE = str.find('e');
+            if (nE == std::string::npos)
+                return str;
+            return str.substr(0, nE) + " \\times 10^{" + std::to_string(std::stoi(str.substr(nE + 1))) + "}";
+        }
         CElement e;
         e.SetComplex(a, 0.0);
         return ElementText(e); // the grid's text

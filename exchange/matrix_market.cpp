@@ -26,7 +26,7 @@ bool ReadCount(std::string_view sv, long* pn)
 // One value: integers become fractions, as the element parser makes them; the
 // complex field is always a float pair.
 CElement ReadMmValue(const std::vector<std::string_view>& vecTokens, std::size_t k, EMmField field,
-                     const std::string& strWhere, int nLine)
+                     const std::string& strWhere, int nLine, bool bWideAsFloat)
 {
     CReal re, im;
     auto read = [&](std::string_view sv, CReal* p) {
@@ -41,7 +41,16 @@ CElement ReadMmValue(const std::vector<std::string_view>& vecTokens, std::size_t
         read(vecTokens[k + 1], &im);
         e.SetComplex(re.m_v, im.m_v);
     } else if (re.m_bInteger) {
+        // SciPy writes int64 entries, which may not fit a fraction.
         e.Parse(re.m_strText.c_str());
+        if (e.m_kind == kindFloat && !bWideAsFloat) {
+            CExchangeError error(strWhere + ": " + Quote(vecTokens[k]) + " " + kTooWide, nLine,
+                                 static_cast<int>(k) + 1, std::string(vecTokens[k]));
+            error.m_bTooWide = true;
+            throw error;
+        }
+        if (e.m_kind == kindFloat)
+            e.SetComplex(re.m_v, 0.0);
     } else {
         e.SetComplex(re.m_v, 0.0);
     }
@@ -57,7 +66,7 @@ bool IsZeroEntry(const CElement& e)
 
 } // namespace
 
-CMatrix ReadMatrixMarket(std::string_view text, const std::string& strWhat)
+CMatrix ReadMatrixMarket(std::string_view text, const std::string& strWhat, bool bWideAsFloat)
 {
     const std::vector<CLine> vecLines = SplitLines(text);
     const std::vector<std::string_view> vecBanner = SplitTokens(vecLines.front().m_sv);
@@ -164,7 +173,7 @@ CMatrix ReadMatrixMarket(std::string_view text, const std::string& strWhat)
             throw CExchangeError(strWhere + ": the position " + Quote(vecLines[k - 1].m_sv) + " lies outside the " +
                                      std::to_string(nRows) + " x " + std::to_string(nCols) + " matrix",
                                  nLine, 0, std::string(vecLines[k - 1].m_sv));
-        const CElement e = ReadMmValue(vecTokens, nIndexes, field, strWhere, nLine);
+        const CElement e = ReadMmValue(vecTokens, nIndexes, field, strWhere, nLine, bWideAsFloat);
         if (i == j && symmetry == EMmSymmetry::SkewSymmetric && !IsZeroEntry(e))
             throw CExchangeError(strWhere + ": a skew-symmetric matrix has zeros on its diagonal", nLine);
         if (i == j && symmetry == EMmSymmetry::Hermitian && e.m_kind == kindFloat && !(e.m_im == 0.0))
@@ -191,7 +200,7 @@ CMatrix ReadMatrixMarket(std::string_view text, const std::string& strWhat)
     return m;
 }
 
-std::string WriteMatrixMarket(const CMatrix& m)
+std::string WriteMatrixMarket(const CMatrix& m, int* pnInexact)
 {
     bool bComplex = false, bInteger = true;
     for (int i = 0; i < m.m_nRows; ++i)
@@ -201,7 +210,8 @@ std::string WriteMatrixMarket(const CMatrix& m)
                 bInteger = false;
             if (e.m_kind == kindFraction && e.m_den != 1 && e.m_den != -1)
                 bInteger = false;
-            if (e.m_kind == kindFloat && (!(e.m_im == 0.0) || std::signbit(e.m_im)))
+            // -0.0 is zero: complex arithmetic on real entries leaves it there.
+            if (e.m_kind == kindFloat && !(e.m_im == 0.0))
                 bComplex = true;
         }
     std::string str = std::string("%%MatrixMarket matrix array ") +
@@ -214,7 +224,7 @@ std::string WriteMatrixMarket(const CMatrix& m)
             const CElement& e = m.m_elem[i][j];
             if (e.m_kind == kindFraction)
                 str += e.m_den == 1 || e.m_den == -1 ? std::to_string(static_cast<long long>(e.m_num) * e.m_den)
-                                                     : ShortestText(e.FractionValue());
+                                                     : DecimalText(e, pnInexact);
             else if (e.m_kind == kindFloat)
                 str += ShortestText(e.m_re);
             else

@@ -79,7 +79,9 @@ bool ReadReal(std::string_view sv, char chPoint, CReal* pReal)
     return true;
 }
 
-const char* ReadNumberText(std::string_view sv, char chPoint, CElement* pe)
+const char* const kTooWide = "does not fit a fraction of 32-bit integers";
+
+const char* ReadNumberText(std::string_view sv, char chPoint, CElement* pe, bool bWideAsFloat)
 {
     sv = Trim(sv);
     if (sv.size() >= 2 && sv.front() == '(' && sv.back() == ')')
@@ -114,17 +116,56 @@ const char* ReadNumberText(std::string_view sv, char chPoint, CElement* pe)
             return "is not a number";
         if (IsZeroText(den))
             return "has a zero denominator";
+        // The parser makes the float of a fraction that does not fit: a silent change of kind.
         pe->Parse(std::string(sv).c_str());
-        return nullptr;
+        return pe->m_kind == kindFloat && !bWideAsFloat ? kTooWide : nullptr;
     }
     CReal re;
     if (!ReadReal(sv, chPoint, &re))
         return "is not a number";
-    if (re.m_bInteger)
-        pe->Parse(re.m_strText.c_str()); // beyond 32 bits the parser makes a float
-    else
+    if (!re.m_bInteger) {
         pe->SetComplex(re.m_v, 0.0);
+        return nullptr;
+    }
+    pe->Parse(re.m_strText.c_str());
+    if (pe->m_kind == kindFloat) { // beyond 32 bits
+        if (!bWideAsFloat)
+            return kTooWide;
+        pe->SetComplex(re.m_v, 0.0); // rounded from every digit, where the parser saturates
+    }
     return nullptr;
+}
+
+std::string DecimalText(const CElement& e, int* pnInexact)
+{
+    long long n = e.m_num, d = e.m_den;
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    long long r = d;
+    while (r % 2 == 0)
+        r /= 2;
+    while (r % 5 == 0)
+        r /= 5;
+    if (r != 1 || d == 0) {
+        if (pnInexact)
+            ++*pnInexact;
+        return ShortestText(e.FractionValue());
+    }
+    std::string str = n < 0 ? "-" : "";
+    const unsigned long long a = static_cast<unsigned long long>(n < 0 ? -n : n), b = static_cast<unsigned long long>(d);
+    str += std::to_string(a / b);
+    unsigned long long rest = a % b;
+    if (rest != 0)
+        str += '.';
+    // Ends: the denominator divides a power of ten. Remainders stay below 2^31.
+    while (rest != 0) {
+        rest *= 10;
+        str += static_cast<char>('0' + rest / b);
+        rest %= b;
+    }
+    return str;
 }
 
 std::string ShortestText(double v)

@@ -122,7 +122,7 @@ _tessarin_cli()
         if $script; then
             COMPREPLY=($(compgen -W '-w --workbook --keep-going' -- "$cur"))
         else
-            COMPREPLY=($(compgen -W '-w --workbook --into --desc --as --full --steps --latex --unbounded -f --file --keep-going
+            COMPREPLY=($(compgen -W '-w --workbook --into --desc --as --exact --overflow-to-float --full --steps --latex --unbounded -f --file --keep-going
                 -h --help --version' -- "$cur"))
         fi
         return
@@ -151,8 +151,9 @@ _tessarin_cli()
             # Operands are complete: the options that go with this operation.
             local opts=''
             case $op in
-                export) opts='--as' ;;
-                set | import) opts='--desc' ;;
+                export) opts='--as --exact' ;;
+                import) opts='--desc --overflow-to-float' ;;
+                set) opts='--desc' ;;
                 list | undefine) ;;
                 det) opts='--steps --latex --unbounded' ;;
                 reduce | echelon | canonical | inverse) opts='--into --steps --latex --unbounded' ;;

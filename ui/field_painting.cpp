@@ -186,6 +186,9 @@ bool CMainView::OnUpdateEditField() const
 
 bool CMainView::OnUpdateEditUndo() const
 {
+    // Paste Matrix replaced the whole grid from a menu, whichever control had the focus.
+    if (m_blockPaste.m_bValid && m_blockPaste.m_bWholeMatrix)
+        return true;
     QLineEdit* pEdit = GetEditField();
     if (!pEdit)
         return false;
@@ -198,7 +201,7 @@ void CMainView::OnEditUndo()
 {
     QLineEdit* pEdit = GetEditField();
     auto* pField = qobject_cast<CFieldEdit*>(pEdit);
-    if (m_blockPaste.m_bValid && pField && pField->IsCell()) {
+    if (m_blockPaste.m_bValid && (m_blockPaste.m_bWholeMatrix || (pField && pField->IsCell()))) {
         UndoBlockPaste();
         return;
     }
@@ -221,6 +224,7 @@ void CMainView::OnEditCopy()
 void CMainView::SaveGridForUndo()
 {
     m_blockPaste.m_bValid = true;
+    m_blockPaste.m_bWholeMatrix = false;
     m_blockPaste.m_nRows = m_work.m_nRows;
     m_blockPaste.m_nCols = m_work.m_nCols;
     m_blockPaste.m_nSelectorRows = SelectorCount(m_comboRows);

@@ -111,12 +111,15 @@ public:
     void OnFileExport();
     // Reads a CSV, TSV or Matrix Market file into the grid; a refusal is
     // reported and leaves the grid as it was. Returns whether it was read.
-    bool ImportFile(const QString& strPath);
+    // bWideAsFloat reads integers beyond 32-bit fractions as floating point.
+    bool ImportFile(const QString& strPath, bool bWideAsFloat = false);
     // As ImportFile, then stores what was read in the selected slot, every digit kept.
     bool ImportIntoSelectedSlot(const QString& strPath);
     // Stands in for the Import and Export file dialogs: gets whether it is an
-    // import, returns the path (empty: cancelled) and the chosen filter's index.
-    using ExchangeDialog = std::function<QString(bool bImport, int* pnFilter)>;
+    // import, returns the path (empty: cancelled), the chosen filter's index and
+    // the dialog's check box (import: wide integers as floating point; export:
+    // exact fractions).
+    using ExchangeDialog = std::function<QString(bool bImport, int* pnFilter, bool* pbOption)>;
     void SetExchangeDialog(ExchangeDialog fn) { m_fnExchangeDialog = std::move(fn); }
 
     // The operation commands.
@@ -186,7 +189,9 @@ private:
     void ReadGridKeepingDigits();
     // Fills the grid from the top left corner with a block, which sets its size.
     void PasteMatrix(const QList<QStringList>& rows);
-    QString AskExchangeFile(bool bImport, int* pnFilter);
+    QString AskExchangeFile(bool bImport, int* pnFilter, bool* pbOption);
+    // A short note in the frame's status bar (what Paste Matrix skipped or cut).
+    void ShowNote(const QString& strNote);
     void UndoBlockPaste();
     // Entries separated by tabs, rows by line breaks (a final line break ignored).
     static QList<QStringList> SplitBlock(QString strText);
@@ -207,6 +212,7 @@ private:
     struct CBlockPaste
     {
         bool m_bValid = false;
+        bool m_bWholeMatrix = false; // Paste Matrix: Undo takes it back wherever the focus is
         int m_nRows = 0;
         int m_nCols = 0;
         int m_nSelectorRows = 0;
@@ -216,6 +222,7 @@ private:
     } m_blockPaste;
     QPointer<CFieldEdit> m_pMenuField; // the field a menu took the focus from
     ExchangeDialog m_fnExchangeDialog;
+    QString m_strNote; // the last ShowNote, for the tests
 
     QLineEdit* m_editDescription = nullptr;
     QComboBox* m_comboRows = nullptr;

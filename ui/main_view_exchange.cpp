@@ -8,14 +8,18 @@
 #include <string>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QMainWindow>
 #include <QMimeData>
 #include <QSaveFile>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -78,7 +82,43 @@ QList<QStringList> TableFromHtml(const QString& strHtml)
     return rows;
 }
 
+// The cell's text with U+2212 as a minus, which some locales write.
+QString PlainCell(const QString& strCell)
+{
+    return strCell.trimmed().toLower().replace(QChar(0x2212), QLatin1Char('-'));
+}
+
+// A cell as Import reads it: NumPy's 1+2j or (1-2j) as the grid writes it. A text
+// that is not one number stays as it is, to be corrected in the grid.
+QString CellAsImportReadsIt(const QString& strCell)
+{
+    const QString strPlain = PlainCell(strCell);
+    try {
+        const CExchangeRead read = ReadExchange(strPlain.toStdString(), "cell", true);
+        if (read.m_matrix.m_nRows == 1 && read.m_matrix.m_nCols == 1 && read.m_vecNotes.empty())
+            return QString::fromStdString(FullElementText(read.m_matrix.m_elem[0][0]));
+    } catch (const CExchangeError&) {
+    }
+    return strPlain;
+}
+
+bool IsNumberCell(const QString& strCell)
+{
+    try {
+        return ReadExchange(PlainCell(strCell).toStdString(), "cell", true).m_vecNotes.empty();
+    } catch (const CExchangeError&) {
+        return false;
+    }
+}
+
 } // namespace
+
+void CMainView::ShowNote(const QString& strNote)
+{
+    m_strNote = strNote;
+    if (auto* pFrame = qobject_cast<QMainWindow*>(window()))
+        pFrame->statusBar()->showMessage(strNote, 15000);
+}
 
 void CMainView::ReadGridKeepingDigits()
 {
@@ -126,8 +166,15 @@ void CMainView::OnEditPasteMatrix()
     PasteMatrix(rows);
 }
 
-void CMainView::PasteMatrix(const QList<QStringList>& rows)
+void CMainView::PasteMatrix(const QList<QStringList>& rowsGiven)
 {
+    // A first row without a number is a header, as Import skips it.
+    QList<QStringList> rows = rowsGiven;
+    QString strNote;
+    if (rows.size() > 1 && std::none_of(rows.front().begin(), rows.front().end(), IsNumberCell)) {
+        strNote = tr("Skipped the header row (%1).").arg(rows.front().join(QStringLiteral(", ")));
+        rows.removeFirst();
+    }
     int nCols = 0;
     for (const QStringList& row : rows)
         nCols = std::max(nCols, static_cast<int>(row.size()));
@@ -149,27 +196,45 @@ void CMainView::PasteMatrix(const QList<QStringList>& rows)
             CFieldEdit* pCell = Cell(r, c);
             const bool bInside = r <= m_work.m_nRows && c <= m_work.m_nCols;
             const QStringList* pRow = r <= nRows ? &rows[r - 1] : nullptr;
-            pCell->setText(bInside && pRow && c <= pRow->size() ? (*pRow)[c - 1].trimmed().toLower() : QString());
+            pCell->setText(bInside && pRow && c <= pRow->size() ? CellAsImportReadsIt((*pRow)[c - 1]) : QString());
             pCell->setCursorPosition(0);
             pCell->setEnabled(bInside);
         }
     }
-    if (bDropped)
+    m_blockPaste.m_bWholeMatrix = true;
+    if (bDropped) {
         GetAlerts().Beep();
+        strNote += (strNote.isEmpty() ? QString() : QStringLiteral(" ")) +
+                   tr("The clipboard holds a %1 x %2 table; only its top left %3 x %4 were pasted.")
+                       .arg(nRows)
+                       .arg(nCols)
+                       .arg(m_work.m_nRows)
+                       .arg(m_work.m_nCols);
+    }
+    if (!strNote.isEmpty())
+        ShowNote(strNote);
 }
 
-QString CMainView::AskExchangeFile(bool bImport, int* pnFilter)
+QString CMainView::AskExchangeFile(bool bImport, int* pnFilter, bool* pbOption)
 {
     const QString strFilters = LoadQString(bImport ? IDS_IMPORT_FILTER : IDS_EXPORT_FILTER);
     if (m_fnExchangeDialog)
-        return m_fnExchangeDialog(bImport, pnFilter);
+        return m_fnExchangeDialog(bImport, pnFilter, pbOption);
     QFileDialog dialog(this, LoadQString(bImport ? IDS_IMPORT_TITLE : IDS_EXPORT_TITLE), QString(), strFilters);
     dialog.setAcceptMode(bImport ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(bImport ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.resize(std::max(dialog.width(), 720), std::max(dialog.height(), 460));
+    auto* pOption = new QCheckBox(bImport ? tr("Read integers beyond 32 bits as floating point")
+                                          : tr("Exact fractions (p/q, for Tessarin to read back)"),
+                                  &dialog);
+    pOption->setChecked(pbOption && *pbOption);
+    if (auto* pGrid = qobject_cast<QGridLayout*>(dialog.layout()))
+        pGrid->addWidget(pOption, pGrid->rowCount(), 0, 1, -1);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
+    if (pbOption)
+        *pbOption = pOption->isChecked();
     if (pnFilter)
         *pnFilter = static_cast<int>(strFilters.split(QStringLiteral(";;")).indexOf(dialog.selectedNameFilter()));
     QString strPath = dialog.selectedFiles().front();
@@ -185,12 +250,13 @@ QString CMainView::AskExchangeFile(bool bImport, int* pnFilter)
 
 void CMainView::OnFileImport()
 {
-    const QString strPath = AskExchangeFile(true, nullptr);
+    bool bWideAsFloat = false;
+    const QString strPath = AskExchangeFile(true, nullptr, &bWideAsFloat);
     if (!strPath.isEmpty())
-        ImportFile(strPath);
+        ImportFile(strPath, bWideAsFloat);
 }
 
-bool CMainView::ImportFile(const QString& strPath)
+bool CMainView::ImportFile(const QString& strPath, bool bWideAsFloat)
 {
     const std::string strWhat = QFile::encodeName(strPath).toStdString();
     // Only a plain file: a named pipe or a device could keep the window waiting.
@@ -211,9 +277,15 @@ bool CMainView::ImportFile(const QString& strPath)
     }
     CExchangeRead read;
     try {
-        read = ReadExchange(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), strWhat);
+        read = ReadExchange(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), strWhat,
+                            bWideAsFloat);
     } catch (const CExchangeError& e) {
-        Refuse(e.what());
+        Refuse(std::string(e.what()) +
+               (e.m_bTooWide ? "\n\n" + tr("To read such entries as the nearest floating point number, tick "
+                                            "\u201cRead integers beyond 32 bits as floating point\u201d in the "
+                                            "Import dialog.")
+                                             .toStdString()
+                             : std::string()));
         return false;
     }
     // The entries and size replace the grid's; the description typed stays.
@@ -245,7 +317,8 @@ void CMainView::OnFileExport()
     if (!m_work.IsDefined())
         return;
     int nFilter = -1;
-    const QString strPath = AskExchangeFile(false, &nFilter);
+    bool bExact = false;
+    const QString strPath = AskExchangeFile(false, &nFilter, &bExact);
     if (strPath.isEmpty())
         return;
     EExchangeFormat format = EExchangeFormat::Csv;
@@ -258,12 +331,17 @@ void CMainView::OnFileExport()
         format = EExchangeFormat::LatexDocument;
     else if (strSuffix == QStringLiteral("mtx") || strSuffix == QStringLiteral("mm"))
         format = EExchangeFormat::MatrixMarket;
-    const std::string strText = WriteExchange(m_work, format, EPrecision::Full);
+    int nInexact = 0;
+    const std::string strText = WriteExchange(m_work, format, EPrecision::Full,
+                                              bExact ? EFractions::Exact : EFractions::Decimal, &nInexact);
     // All or nothing, as the workbook is saved.
     QSaveFile file(strPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(strText.data(), static_cast<qint64>(strText.size())) < 0 ||
         !file.commit()) {
         Refuse(std::string(LoadString(IDS_FAILED_TO_EXPORT)) + "\n" + QFile::encodeName(strPath).toStdString() +
                ": " + file.errorString().toStdString());
+        return;
     }
+    if (nInexact > 0 && format != EExchangeFormat::Latex && format != EExchangeFormat::LatexDocument)
+        ShowNote(tr("%n fraction(s) without an exact decimal written as the nearest double.", "", nInexact));
 }

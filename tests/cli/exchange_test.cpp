@@ -20,8 +20,9 @@ TEST(CliExport, WritesEachFormat)
         const char* pszFormat;
         const char* pszOut;
     } cases[] = {
-        { "1 -1/2; 3/4 1,2", "csv", "1,-1/2\n3/4,1.0+2.0i\n" },
-        { "1 -1/2; 3/4 1,2", "tsv", "1\t-1/2\n3/4\t1.0+2.0i\n" },
+        // For NumPy, pandas, Octave and spreadsheets: decimals, and complex as NumPy writes it.
+        { "1 -1/2; 3/4 1,2", "csv", "1,-0.5\n0.75,1.0+2.0j\n" },
+        { "1 -1/2; 3/4 1,2", "tsv", "1\t-0.5\n0.75\t1.0+2.0j\n" },
         { "1 -1/2; 3/4 1,2", "latex",
           "\\begin{bmatrix}\n1 & -\\frac{1}{2} \\\\\n\\frac{3}{4} & 1.0 + 2.0\\,i\n\\end{bmatrix}\n" },
         { "1 -1/2; 3/4 1,2", "mm", "%%MatrixMarket matrix array complex general\n2 2\n1 0.0\n0.75 0.0\n-0.5 0.0\n1.0 2.0\n" },
@@ -33,9 +34,27 @@ TEST(CliExport, WritesEachFormat)
         SCOPED_TRACE(c.pszFormat);
         EXPECT_CLI_OK(RunCli({ "export", c.pszLiteral, "--as", c.pszFormat }), c.pszOut);
     }
-    // TSV is exactly what show prints in full precision; without --full show keeps the grid's texts.
-    EXPECT_EQ(RunCli({ "export", "1/3 0.1,-2; -7 8", "--as", "tsv" }).m_strOut,
+    // --exact keeps p/q for Tessarin, and is then exactly what show prints in full precision;
+    // without --full show keeps the grid's texts.
+    EXPECT_CLI_OK(RunCli({ "export", "1 -1/2; 3/4 1,2", "--as", "csv", "--exact" }), "1,-1/2\n3/4,1.0+2.0i\n");
+    EXPECT_EQ(RunCli({ "export", "1/3 0.1,-2; -7 8", "--as", "tsv", "--exact" }).m_strOut,
               RunCli({ "--full", "show", "1/3 0.1,-2; -7 8" }).m_strOut);
+    // A fraction without an exact decimal goes as the nearest double, and says so.
+    const CRun inexact = RunCli({ "export", "1/3 -2/3 1/8", "--as", "csv" });
+    EXPECT_EQ(inexact.m_nExit, 0);
+    EXPECT_EQ(inexact.m_strOut, "0.3333333333333333,-0.6666666666666666,0.125\n");
+    EXPECT_EQ(inexact.m_strErr, "tessarin-cli: 2 fractions have no exact decimal and are written as the nearest "
+                                "double; --exact writes p/q for Tessarin to read back\n");
+    // A real result of complex arithmetic stays real in every writer.
+    EXPECT_CLI_OK(RunCli({ "export", "-2.0,-0.0 1", "--as", "csv" }), "-2.0,1\n");
+    EXPECT_CLI_OK(RunCli({ "export", "-2.0,-0.0 1", "--as", "mm" }),
+                  "%%MatrixMarket matrix array real general\n1 2\n-2.0\n1\n");
+    EXPECT_CLI_OK(RunCli({ "--full", "show", "-2.0,-0.0 1" }), "-2.0\t1\n");
+    EXPECT_CLI_OK(RunCli({ "--full", "export", "1e5 2", "--as", "latex" }),
+                  "\\begin{bmatrix}\n1 \\times 10^{5} & 2\n\\end{bmatrix}\n");
+    for (const std::vector<std::string>& vecArgs : std::vector<std::vector<std::string>>{
+             { "export", "1", "--as", "latex", "--exact" }, { "show", "1", "--overflow-to-float" } })
+        EXPECT_EQ(RunCli(vecArgs).m_nExit, 2) << vecArgs.back();
     EXPECT_CLI_OK(RunCli({ "--full", "float", "1/3 -2/3" }), "0.3333333333333333\t-0.6666666666666666\n");
     EXPECT_CLI_OK(RunCli({ "float", "1/3 -2/3" }), "0.333333\t-0.666667\n");
     EXPECT_CLI_OK(RunCli({ "--full", "det", "0.1 0; 0 3" }), "0.30000000000000004\n");
@@ -44,7 +63,7 @@ TEST(CliExport, WritesEachFormat)
 TEST_F(CliExchange, CsvRoundTripKeepsFractionsExact)
 {
     EXPECT_CLI_OK(Run({ "set", "A", "1/3 -2/7 2147483647; 5 0.125 1,-2; -1/2147483647 7/3 0" }), "");
-    const CRun csv = Run({ "export", "A", "--as", "csv" });
+    const CRun csv = Run({ "export", "A", "--as", "csv", "--exact" });
     ASSERT_EQ(csv.m_nExit, 0);
     WriteBytes(Path("a.csv"), csv.m_strOut);
     EXPECT_CLI_OK(Run({ "import", "B", Path("a.csv") }), "");
@@ -153,6 +172,34 @@ TEST_F(CliExchange, ImportReadsWhatOtherToolsWriteAndRefusesTheRest)
     const CRun run = Run({ "import", "B", Path("absent.csv") });
     EXPECT_EQ(run.m_nExit, 2);
     EXPECT_NE(run.m_strErr.find("cannot open"), std::string::npos) << run.m_strErr;
+}
+
+// A 64-bit integer is refused with the option that reads it; with it, it is a double.
+TEST_F(CliExchange, WideIntegersNeedOverflowToFloat)
+{
+    WriteBytes(Path("big.csv"), "9007199254740993,1\n2,3\n");
+    const CRun refused = Run({ "import", "B", Path("big.csv") });
+    EXPECT_EQ(refused.m_nExit, 2);
+    EXPECT_NE(refused.m_strErr.find("line 1 field 1: '9007199254740993' does not fit"), std::string::npos)
+        << refused.m_strErr;
+    EXPECT_NE(refused.m_strErr.find("--overflow-to-float"), std::string::npos) << refused.m_strErr;
+    EXPECT_CLI_OK(Run({ "import", "B", Path("big.csv"), "--overflow-to-float" }), "");
+    EXPECT_CLI_OK(Run({ "show", "B" }), "9007199254740992.0\t1\n2\t3\n");
+    EXPECT_CLI_OK(RunCli({ "show", "-", "--overflow-to-float" }, "4294967296 1\n"), "4294967296.0\t1\n");
+}
+
+// '-' reads what tessarin-cli prints, as a pipe between two calls gives it.
+TEST(CliStdin, ReadsWhatTessarinCliPrints)
+{
+    const CRun inverse = RunCli({ "--full", "inverse", "1,1e-9 2; 3 4" });
+    ASSERT_EQ(inverse.m_nExit, 0);
+    EXPECT_NE(inverse.m_strOut.find("e-09i"), std::string::npos) << inverse.m_strOut; // signed exponents
+    const CRun det = RunCli({ "--full", "det", "-" }, inverse.m_strOut);
+    EXPECT_EQ(det.m_nExit, 0) << det.m_strErr;
+    EXPECT_EQ(det.m_strOut.rfind("-0.5", 0), 0u) << det.m_strOut;
+    EXPECT_CLI_OK(RunCli({ "--full", "show", "-" }, "1.0\t-inf\nnan\t2.5e-300\n"), "1.0\t-inf\nnan\t2.5e-300\n");
+    // A literal's own forms still read as a literal.
+    EXPECT_CLI_OK(RunCli({ "show", "-" }, "1 2; 3 1,2\n"), "1\t2\n3\t1.0+2.0i\n");
 }
 
 } // namespace

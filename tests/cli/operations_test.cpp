@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Literals, CliOperation, ::testing::Values(
     COpCase{ { "scale", "1/2 3", "1.0" }, "", "0.5\t3.0\n" },
     COpCase{ { "scale", "1 2", "-1/2" }, "", "-1/2\t-1\n" },
     // Options may stand before or after the operation.
-    COpCase{ { "--as", "csv", "export", "1/2 -3" }, "", "1/2,-3\n" }),
+    COpCase{ { "--as", "csv", "export", "1/2 -3" }, "", "0.5,-3\n" }),
     CaseName<COpCase>);
 
 // Shapes, slots and usage that are refused: status 2, a message naming the fault,

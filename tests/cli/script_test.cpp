@@ -68,7 +68,7 @@ TEST_F(CliScript, LinesAreSplitAsAShellSplitsThemAndPrintWhatTheirCallsPrint)
 
     const CRun run = RunScript(strScript, { "--keep-going" });
     EXPECT_EQ(run.m_nExit, 2);
-    EXPECT_EQ(run.m_strOut, strExpected + "-1/2\t-1\n" + "3/4,-5/16,-3/8\n1/2,-3/8,-1/4\n-1,1,1\n");
+    EXPECT_EQ(run.m_strOut, strExpected + "-1/2\t-1\n" + "0.75,-0.3125,-0.375\n0.5,-0.375,-0.25\n-1,1,1\n");
     EXPECT_EQ(run.m_strErr, "tessarin-cli: line 8: the matrix '' is empty: a matrix needs at least one entry\n");
 
     const CTessarinDoc doc = Load();

@@ -47,7 +47,7 @@ expect()
 ops=$(help_operations "$cli" | cut -d' ' -f1 | sort | tr '\n' ,)
 expect "${ops%,}" tessarin-cli ''
 expect "scale,set,show,sub" tessarin-cli s
-expect "--as,--desc,--file,--full,--help,--into,--keep-going,--latex,--steps,--unbounded,--version,--workbook" tessarin-cli --
+expect "--as,--desc,--exact,--file,--full,--help,--into,--keep-going,--latex,--overflow-to-float,--steps,--unbounded,--version,--workbook" tessarin-cli --
 expect "--unbounded" tessarin-cli --u
 # A script holds the operations: after -f, only the options that go with it.
 expect "book.mtx,data.csv,my dir,sub" tessarin-cli -w book.mtx -f ''
@@ -74,8 +74,8 @@ expect "book.mtx,data.csv,my dir,sub" tessarin-cli -w book.mtx import C ''
 expect "" tessarin-cli -w book.mtx scale B ''
 expect "--into,--unbounded" tessarin-cli -w book.mtx scale B 2 ''
 expect "--into" tessarin-cli -w book.mtx transpose B ''
-expect "--as" tessarin-cli -w book.mtx export B ''
-expect "--desc" tessarin-cli -w book.mtx import C data.csv ''
+expect "--as,--exact" tessarin-cli -w book.mtx export B ''
+expect "--desc,--overflow-to-float" tessarin-cli -w book.mtx import C data.csv ''
 expect "--latex,--steps,--unbounded" tessarin-cli -w book.mtx det B ''
 expect "--into,--latex,--steps,--unbounded" tessarin-cli canonical '1 2' ''
 expect "" tessarin-cli -w book.mtx list ''

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QListWidget>
 #include <QMimeData>
 #include <QTemporaryDir>
 
@@ -25,10 +26,12 @@ protected:
     {
         CViewTest::SetUp();
         ASSERT_TRUE(m_dir.isValid());
-        m_pView->SetExchangeDialog([this](bool bImport, int* pnFilter) {
+        m_pView->SetExchangeDialog([this](bool bImport, int* pnFilter, bool* pbOption) {
             m_dialogs.push_back(bImport ? "import" : "export");
             if (pnFilter)
                 *pnFilter = m_nFilter;
+            if (pbOption)
+                *pbOption = m_bOption;
             return m_strNextFile;
         });
     }
@@ -71,6 +74,7 @@ protected:
     std::vector<std::string> m_dialogs;
     QString m_strNextFile;
     int m_nFilter = -1;
+    bool m_bOption = false; // the dialog's check box
 };
 
 TEST_F(CExchangeTest, CopyMatrixPutsEveryDigitOnTheClipboardInThreeForms)
@@ -103,7 +107,7 @@ TEST_F(CExchangeTest, PasteMatrixTakesATablesSizeAndIsOneUndo)
         std::vector<std::string> grid;
     } cases[] = {
         // A spreadsheet's cells: tabs and line breaks, upper case as typed there.
-        {"text", false, "1\t2\n3/4\t1+2I\n", {2, 2}, {"1", "2", "3/4", "1+2i"}},
+        {"text", false, "1\t2\n3/4\t1+2I\n", {2, 2}, {"1", "2", "3/4", "1.0+2.0i"}},
         // A table from a web page or a word processor, with markup in the cells.
         {"html", true,
          "<html><body><p>M</p><table><tr><td><b>5</b></td><td> 6 </td><td>7</td></tr></table></body></html>",
@@ -127,9 +131,71 @@ TEST_F(CExchangeTest, PasteMatrixTakesATablesSizeAndIsOneUndo)
         EXPECT_EQ(Grid(), std::vector<std::string>(9, "9")) << c.pszName;
     }
     EXPECT_TRUE(m_alerts.m_events.empty());
+    EXPECT_TRUE(Access(m_pView).m_strNote.isEmpty());
     QApplication::clipboard()->setText(QString());
     m_pView->OnEditPasteMatrix();
     EXPECT_EQ(m_alerts.m_events, std::vector<std::string>{"beep"}) << "nothing to paste";
+}
+
+// Paste Matrix reads a table as Import reads a file, says what it skipped or
+// cut, and one Undo takes it back wherever the focus is.
+TEST_F(CExchangeTest, PasteMatrixReadsAsImportAndSaysWhatItLeftOut)
+{
+    Show(MakeMatrix(2, 2, {Fraction(9), Fraction(9), Fraction(9), Fraction(9)}));
+    QString strBig;
+    for (int r = 1; r <= 10; ++r) {
+        QStringList row;
+        for (int c = 1; c <= 10; ++c)
+            row << QString::number(10 * r + c);
+        strBig += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    const struct {
+        const char* pszName;
+        bool bHtml;
+        QString strData;
+        std::pair<int, int> size;
+        std::vector<std::string> grid; // the top left 2 x 2 at most
+        const char* pszNote;           // a part of the status bar note, or "" for none
+        bool bBeep;
+    } cases[] = {
+        {"html header row", true,
+         QStringLiteral("<table><tr><th>x</th><th>y</th></tr><tr><td>1</td><td>\u2212""2</td></tr></table>"), {1, 2},
+         {"1", "-2"}, "Skipped the header row (x, y)", false},
+        {"U+2212 and NumPy's complex", false, QStringLiteral("\u2212""3/4\t(1-2j)\n"), {1, 2}, {"-3/4", "1.0-2.0i"}, "",
+         false},
+        {"10 x 10", false, strBig, {8, 8}, {"11", "12", "21", "22"}, "10 x 10 table; only its top left 8 x 8", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        auto* pData = new QMimeData;
+        if (c.bHtml)
+            pData->setHtml(c.strData);
+        else
+            pData->setText(c.strData);
+        QApplication::clipboard()->setMimeData(pData);
+        m_alerts.m_events.clear();
+        Access(m_pView).m_strNote.clear();
+        // The list has the focus, as after picking a slot.
+        Access(m_pView).m_listMatrices->setFocus();
+        m_pView->OnEditPasteMatrix();
+        EXPECT_EQ(Size(), c.size);
+        std::vector<std::string> grid;
+        for (int r = 1; r <= std::min(2, c.size.first); ++r)
+            for (int col = 1; col <= std::min(2, c.size.second); ++col)
+                grid.push_back(m_pView->Cell(r, col)->text().toStdString());
+        EXPECT_EQ(grid, c.grid);
+        const std::string strNote = Access(m_pView).m_strNote.toStdString();
+        if (*c.pszNote)
+            EXPECT_NE(strNote.find(c.pszNote), std::string::npos) << strNote;
+        else
+            EXPECT_EQ(strNote, "");
+        EXPECT_EQ(m_alerts.m_events, c.bBeep ? std::vector<std::string>{"beep"} : std::vector<std::string>{});
+
+        EXPECT_TRUE(m_pView->OnUpdateEditUndo());
+        m_pView->OnEditUndo();
+        EXPECT_EQ(Size(), std::make_pair(2, 2));
+        EXPECT_EQ(Grid(), std::vector<std::string>(4, "9"));
+    }
 }
 
 TEST_F(CExchangeTest, ImportReadsWhatOtherProgramsWriteAndRefusesTheRest)
@@ -165,6 +231,22 @@ TEST_F(CExchangeTest, ImportReadsWhatOtherProgramsWriteAndRefusesTheRest)
     }
     EXPECT_EQ(m_doc.m_matrix[0].m_nRows, 1) << "Update stores an import, not Import";
 
+    // A 64-bit integer: refused with the check box that reads it, then read with it.
+    Write("int64.csv", "9007199254740993,1\n");
+    m_strNextFile = Path("int64.csv");
+    m_alerts.m_events.clear();
+    m_pView->OnFileImport();
+    ASSERT_EQ(m_alerts.m_events.size(), 2u);
+    EXPECT_NE(m_alerts.m_events[1].find("'9007199254740993' does not fit"), std::string::npos) << m_alerts.m_events[1];
+    EXPECT_NE(m_alerts.m_events[1].find("Read integers beyond 32 bits as floating point"), std::string::npos)
+        << m_alerts.m_events[1];
+    m_bOption = true;
+    m_alerts.m_events.clear();
+    m_pView->OnFileImport();
+    EXPECT_TRUE(m_alerts.m_events.empty());
+    EXPECT_TRUE(IdenticalElements(Access(m_pView).m_work.m_elem[0][0], Float(9007199254740992.0)));
+    m_bOption = false;
+
     // A folder or a named pipe is refused at once rather than waited on.
     m_alerts.m_events.clear();
     m_strNextFile = m_dir.path();
@@ -176,14 +258,16 @@ TEST_F(CExchangeTest, ExportWritesTheChosenFormatAndImportGivesTheSameMatrixBack
 {
     const CMatrix m = MakeMatrix(2, 2, {Fraction(-2, 3), Float(0.1 + 0.2), Float(1e300), Float(-0.0, 1e-310)});
     Show(m);
-    const struct { const char* pszName; int nFilter; const char* pszFirstLine; } cases[] = {
-        {"m.csv", 0, "-2/3,0.30000000000000004"},
-        {"m.tsv", 1, "-2/3\t0.30000000000000004"},
-        {"m.mtx", 4, "%%MatrixMarket matrix array complex general"},
+    // The check box keeps p/q; without it CSV is written for other programs.
+    const struct { const char* pszName; int nFilter; bool bExact; const char* pszFirstLine; } cases[] = {
+        {"m.csv", 0, true, "-2/3,0.30000000000000004"},
+        {"m.tsv", 1, true, "-2/3\t0.30000000000000004"},
+        {"m.mtx", 4, false, "%%MatrixMarket matrix array complex general"},
     };
     for (const auto& c : cases) {
         m_strNextFile = Path(c.pszName);
         m_nFilter = c.nFilter;
+        m_bOption = c.bExact;
         m_pView->OnFileExport();
         const QByteArray bytes = Read(c.pszName);
         EXPECT_TRUE(bytes.startsWith(c.pszFirstLine)) << bytes.toStdString();
@@ -199,6 +283,15 @@ TEST_F(CExchangeTest, ExportWritesTheChosenFormatAndImportGivesTheSameMatrixBack
                 EXPECT_TRUE(IdenticalElements(w.m_elem[i][j], expected.m_elem[i][j])) << c.pszName << " " << i << j;
         Show(m);
     }
+    m_strNextFile = Path("numpy.csv");
+    m_nFilter = 0;
+    m_bOption = false;
+    Access(m_pView).m_strNote.clear();
+    m_pView->OnFileExport();
+    EXPECT_EQ(Read("numpy.csv").toStdString(), "-0.6666666666666666,0.30000000000000004\n1e+300,-0.0+1e-310j\n");
+    EXPECT_NE(Access(m_pView).m_strNote.indexOf(QStringLiteral("1 fraction")), -1)
+        << Access(m_pView).m_strNote.toStdString();
+
     m_strNextFile = Path("m.tex");
     m_nFilter = 3;
     m_pView->OnFileExport();

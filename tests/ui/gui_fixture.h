@@ -44,7 +44,7 @@ public:
         : m_work(view.m_work), m_editDescription(view.m_editDescription), m_comboRows(view.m_comboRows),
           m_comboColumns(view.m_comboColumns), m_listMatrices(view.m_listMatrices),
           m_buttonUpdate(view.m_buttonUpdate), m_buttonRestore(view.m_buttonRestore), m_crFace(view.m_crFace),
-          m_crWindow(view.m_crWindow), m_crFrame(view.m_crFrame)
+          m_crWindow(view.m_crWindow), m_crFrame(view.m_crFrame), m_strNote(view.m_strNote)
     {
     }
 
@@ -58,6 +58,7 @@ public:
     const QColor m_crFace;
     const QColor m_crWindow;
     const QColor m_crFrame;
+    QString& m_strNote; // the last status bar note
 };
 
 template <class TPointer>
