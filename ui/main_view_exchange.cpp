@@ -22,6 +22,7 @@
 #include <QTextTable>
 
 #include "exchange/exchange_formats.h"
+#include "framework/last_folder.h"
 #include "framework/string_text.h"
 #include "framework/wait_cursor.h"
 #include "matrix/alerts.h"
@@ -163,7 +164,7 @@ QString CMainView::AskExchangeFile(bool bImport, int* pnFilter)
     const QString strFilters = LoadQString(bImport ? IDS_IMPORT_FILTER : IDS_EXPORT_FILTER);
     if (m_fnExchangeDialog)
         return m_fnExchangeDialog(bImport, pnFilter);
-    QFileDialog dialog(this, LoadQString(bImport ? IDS_IMPORT_TITLE : IDS_EXPORT_TITLE), QString(), strFilters);
+    QFileDialog dialog(this, LoadQString(bImport ? IDS_IMPORT_TITLE : IDS_EXPORT_TITLE), LastUsedFolder(), strFilters);
     dialog.setAcceptMode(bImport ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(bImport ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -180,6 +181,7 @@ QString CMainView::AskExchangeFile(bool bImport, int* pnFilter)
         if (iDot >= 0)
             strPath += strFilter.mid(iDot + 1, strFilter.indexOf(QLatin1Char(')'), iDot) - iDot - 1);
     }
+    RememberFolderOf(strPath);
     return strPath;
 }
 

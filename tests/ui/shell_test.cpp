@@ -235,7 +235,7 @@ TEST_F(CShellTest, MenuBarTextsAndOrder)
     Frame()->UpdateCmdUI();
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
         { "&File",
-          { "&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-", "&Import...", "&Export...", "-",
+          { "&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "&Reload", "-", "&Import...", "&Export...", "-",
             "Recent File", "-", "E&xit" } },
         { "&Edit",
           { "&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "-", "Copy &Matrix\tCtrl+Shift+C",
@@ -310,7 +310,7 @@ TEST_F(CShellTest, SaveAsksBeforeWritingOverAWorkbookChangedOnDisk)
     bool bSaveAnyway = false;
     m_pApp->GetDocManager().SetStaleQuestion([&](const QString& strText) {
         questions.push_back(strText.toStdString());
-        return bSaveAnyway;
+        return bSaveAnyway ? CDocumentManager::EStaleAnswer::SaveAnyway : CDocumentManager::EStaleAnswer::Cancel;
     });
     const std::string strPath = QFile::encodeName(Path("book.mtx")).toStdString();
 
