@@ -3,7 +3,8 @@
 // in one of the forms the grid documents (3, -7, 2/4, 2.5, 1e-3, 1+2i, 1,2);
 // what passes is then read by the element parser exactly as a grid cell is, so an
 // accepted literal gives the window's value. Texts the parser would read other
-// than they plainly say ('3i' is 3.0 there) are refused with the form that works.
+// than they plainly say ('3i' is 3.0 there) are refused with the form that works
+// (exchange/entry_refusal.h, the rules the window warns by).
 // Used by tessarin-cli for its operands, standard input and the scalar of scale.
 #pragma once
 

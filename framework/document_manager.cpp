@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QTreeView>
 
 #include "framework/dialog_frame.h"
+#include "framework/last_folder.h"
 #include "framework/qt_alerts.h"
 #include "framework/recent_files.h"
 #include "framework/string_text.h"
@@ -150,10 +152,64 @@ bool CDocumentManager::OnFileSave()
     if (m_stamp.m_bValid && now.m_bValid && !(now == m_stamp)) {
         QString strText = LoadQString(IDS_CHANGED_ON_DISK);
         strText.replace(QStringLiteral("%s"), GetTitle());
-        if (!AskStaleQuestion(strText))
+        switch (AskStaleQuestion(strText)) {
+        case EStaleAnswer::SaveAnyway:
+            break;
+        case EStaleAnswer::Reload:
+            // Nothing was saved: a close or New that asked for the save stops here.
+            Reload();
             return false;
+        case EStaleAnswer::Cancel:
+            return false;
+        }
     }
     return DoSave(m_strPathName);
+}
+
+bool CDocumentManager::OnFileReload()
+{
+    if (m_strPathName.isEmpty())
+        return false;
+    if (m_doc.IsModified()) {
+        QString strText = LoadQString(IDS_RELOAD_QUESTION);
+        strText.replace(QStringLiteral("%s"), GetTitle());
+        if (!AskReloadQuestion(strText))
+            return false;
+    }
+    return Reload();
+}
+
+bool CDocumentManager::Reload()
+{
+    // Stamped before reading: a change made while we read makes the next Save
+    // ask, rather than slip by.
+    const CFileStamp stamp = StampOf(m_strPathName);
+    QFile file(m_strPathName);
+    if (!QFileInfo(m_strPathName).isFile() || !file.open(QIODevice::ReadOnly)) {
+        GetAlerts().Message(IDS_FAILED_TO_OPEN);
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    // Tried on a scratch workbook first: a file that went bad on disk must not
+    // empty the one the user is working on.
+    CTessarinDoc scratch;
+    const auto* pData = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto cbData = static_cast<std::size_t>(bytes.size());
+    switch (LoadWorkbookBytes(scratch, pData, cbData)) {
+    case ELoadResult::Ok:
+        break;
+    case ELoadResult::Damaged:
+        GetAlerts().Message(IDS_UNEXPECTED_FORMAT);
+        return false;
+    default: // the loader has said why
+        return false;
+    }
+    // The same bytes again, into the workbook, as Open reads them.
+    LoadWorkbookBytes(m_doc, pData, cbData);
+    m_doc.SetModifiedFlag(false);
+    m_stamp = stamp;
+    DocumentChanged();
+    return true;
 }
 
 bool CDocumentManager::OnFileSaveAs()
@@ -227,18 +283,35 @@ CDocumentManager::CFileStamp CDocumentManager::StampOf(const QString& strPath)
     return stamp;
 }
 
-bool CDocumentManager::AskStaleQuestion(const QString& strText)
+CDocumentManager::EStaleAnswer CDocumentManager::AskStaleQuestion(const QString& strText)
 {
     if (m_fnStaleQuestion)
         return m_fnStaleQuestion(strText);
     QMessageBox box(QMessageBox::Warning, LoadQString(AFX_IDS_APP_TITLE), strText, QMessageBox::NoButton,
                     m_pDialogParent, ModalDialogFlags() | Qt::MSWindowsFixedSizeDialogHint);
     QPushButton* pSave = box.addButton(LoadQString(IDS_SAVE_ANYWAY), QMessageBox::AcceptRole);
+    QPushButton* pReload = box.addButton(LoadQString(IDS_RELOAD), QMessageBox::DestructiveRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Cancel);
     FitCaptionWidth(box);
     box.exec();
-    return box.clickedButton() == pSave;
+    return box.clickedButton() == pSave     ? EStaleAnswer::SaveAnyway
+           : box.clickedButton() == pReload ? EStaleAnswer::Reload
+                                            : EStaleAnswer::Cancel;
+}
+
+bool CDocumentManager::AskReloadQuestion(const QString& strText)
+{
+    if (m_fnReloadQuestion)
+        return m_fnReloadQuestion(strText);
+    QMessageBox box(QMessageBox::Warning, LoadQString(AFX_IDS_APP_TITLE), strText, QMessageBox::NoButton,
+                    m_pDialogParent, ModalDialogFlags() | Qt::MSWindowsFixedSizeDialogHint);
+    QPushButton* pReload = box.addButton(LoadQString(IDS_RELOAD), QMessageBox::DestructiveRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    FitCaptionWidth(box);
+    box.exec();
+    return box.clickedButton() == pReload;
 }
 
 CDocumentManager::EAnswer CDocumentManager::AskSaveQuestion(const QString& strText)
@@ -262,9 +335,20 @@ CDocumentManager::EAnswer CDocumentManager::AskSaveQuestion(const QString& strTe
 
 QString CDocumentManager::AskFileName(bool bOpen, const QString& strSuggested)
 {
+    QString strStart = strSuggested;
+    const QString strFolder = LastUsedFolder();
+    if (!strFolder.isEmpty())
+        strStart = bOpen ? strFolder : QDir(strFolder).filePath(QFileInfo(strSuggested).fileName());
+    const QString strPath = RunFileDialog(bOpen, strStart);
+    RememberFolderOf(strPath);
+    return strPath;
+}
+
+QString CDocumentManager::RunFileDialog(bool bOpen, const QString& strStart)
+{
     if (m_fnFileDialog)
-        return m_fnFileDialog(bOpen, strSuggested);
-    QFileDialog dialog(m_pDialogParent, QString(), strSuggested, LoadQString(IDS_FILTER));
+        return m_fnFileDialog(bOpen, strStart);
+    QFileDialog dialog(m_pDialogParent, QString(), strStart, LoadQString(IDS_FILTER));
     dialog.setAcceptMode(bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("mtx"));

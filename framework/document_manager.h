@@ -13,8 +13,10 @@
 // Saving replaces the file all or nothing, under the same lock tessarin-cli
 // takes; a failure is reported and the workbook stays modified. Save first asks
 // before it writes over a file that another program changed since it was opened
-// or last saved here. A Matrix Market file given to Open can be handed to a hook
-// that offers to import it instead.
+// or last saved here, offering to reload it instead; File Reload reads the file
+// again, asking first when that would drop changes made here. A Matrix Market
+// file given to Open can be handed to a hook that offers to import it instead.
+// The file dialogs start in the folder a file was last chosen from.
 //
 // The question and the file dialogs are hooks, so tests answer them without
 // real dialogs. Owned by CTessarinApp.
@@ -35,11 +37,15 @@ public:
     enum class EAnswer { Yes, No, Cancel };
     // Gets the text "Save changes to <title>?" and answers it.
     using SaveQuestion = std::function<EAnswer(const QString& strText)>;
-    // bOpen: File Open, else Save As; strSuggested is the path to start from.
+    // bOpen: File Open, else Save As; strSuggested is the path to start from
+    // (a folder for Open, a file name for Save As, in the folder used last).
     // Returns the chosen path, empty when cancelled.
     using FileDialog = std::function<QString(bool bOpen, const QString& strSuggested)>;
-    // Gets the stale-file question's text; true saves anyway.
-    using StaleQuestion = std::function<bool(const QString& strText)>;
+    enum class EStaleAnswer { SaveAnyway, Reload, Cancel };
+    // Gets the stale-file question's text and answers it.
+    using StaleQuestion = std::function<EStaleAnswer(const QString& strText)>;
+    // Gets the text "Reload <title> from disk, discarding ...?"; true reloads.
+    using ReloadQuestion = std::function<bool(const QString& strText)>;
     // Gets the path of a Matrix Market file given to Open; true when it was taken.
     using ForeignFile = std::function<bool(const QString& strPath)>;
 
@@ -48,6 +54,7 @@ public:
     void SetSaveQuestion(SaveQuestion fn) { m_fnSaveQuestion = std::move(fn); }
     void SetFileDialog(FileDialog fn) { m_fnFileDialog = std::move(fn); }
     void SetStaleQuestion(StaleQuestion fn) { m_fnStaleQuestion = std::move(fn); }
+    void SetReloadQuestion(ReloadQuestion fn) { m_fnReloadQuestion = std::move(fn); }
     void SetForeignFile(ForeignFile fn) { m_fnForeignFile = std::move(fn); }
     // Runs after every new or opened workbook (view refill, caption).
     void SetOnDocumentChanged(std::function<void()> fn) { m_fnDocumentChanged = std::move(fn); }
@@ -72,6 +79,9 @@ public:
     bool OnFileSave();
     bool OnFileSaveAs();
     bool OnOpenRecentFile(int nIndex);
+    // Reads the named workbook's file again; a modified workbook asks first. A
+    // file that cannot be read as a workbook is reported and changes nothing.
+    bool OnFileReload();
     // Asks, then opens strPath; true when the document now holds that file.
     bool OpenDocumentFile(const QString& strPath);
     // The save question for a modified workbook; false when the user cancels
@@ -94,9 +104,13 @@ private:
         bool operator==(const CFileStamp& o) const;
     };
     static CFileStamp StampOf(const QString& strPath);
-    bool AskStaleQuestion(const QString& strText);
+    EStaleAnswer AskStaleQuestion(const QString& strText);
+    bool AskReloadQuestion(const QString& strText);
+    // Replaces the workbook with its file's contents, without asking.
+    bool Reload();
     EAnswer AskSaveQuestion(const QString& strText);
     QString AskFileName(bool bOpen, const QString& strSuggested);
+    QString RunFileDialog(bool bOpen, const QString& strStart);
     void DocumentChanged();
 
     CTessarinDoc& m_doc;
@@ -106,6 +120,7 @@ private:
     SaveQuestion m_fnSaveQuestion;
     FileDialog m_fnFileDialog;
     StaleQuestion m_fnStaleQuestion;
+    ReloadQuestion m_fnReloadQuestion;
     ForeignFile m_fnForeignFile;
     CFileStamp m_stamp; // the open file as it was after opening or saving
     std::function<void()> m_fnDocumentChanged;

@@ -34,7 +34,7 @@ constexpr StringEntry g_strings[] = {
     { IDS_INDICATOR_NUM, "NUM" },
     { IDS_INDICATOR_SCRL, "SCRL" },
     { IDS_HELP_TITLE, "Tessarin Help" },
-    { IDS_CHANGED_ON_DISK, "%s has been changed by another program since it was opened or last saved.\n\nSave anyway, replacing those changes?" },
+    { IDS_CHANGED_ON_DISK, "%s has been changed by another program since it was opened or last saved.\n\nSave anyway, replacing those changes, or reload it, discarding the changes made here?" },
     { IDS_SAVE_ANYWAY, "Save Anyway" },
     { IDS_IMPORT_FOREIGN, "%s is a Matrix Market file, not a workbook.\n\nImport it into matrix %c?" },
     { IDS_IMPORT_TITLE, "Import Matrix" },
@@ -42,6 +42,14 @@ constexpr StringEntry g_strings[] = {
     { IDS_IMPORT_FILTER, "Matrix Files (*.csv *.tsv *.txt *.mtx *.mm);;All Files (*)" },
     { IDS_EXPORT_FILTER, "CSV Files (*.csv);;TSV Files (*.tsv);;LaTeX Files (*.tex);;LaTeX Documents (*.tex);;Matrix Market Files (*.mtx)" },
     { IDS_FAILED_TO_EXPORT, "Failed to export the matrix." },
+    { IDS_ENTRY_WARNING, "Row %d, column %d: %s\n\nThe grid reads it as %s." },
+    { IDS_ENTRY_ONE_MORE, "\n\nOne more entry is marked in the grid." },
+    { IDS_ENTRY_MORE, "\n\n%d more entries are marked in the grid." },
+    { IDS_ENTRY_QUESTION, "\n\nGo on with the values the grid reads, or go back and correct the entry?" },
+    { IDS_ENTRY_GO_ON, "&Go On" },
+    { IDS_ENTRY_GO_BACK, "Go &Back" },
+    { IDS_RELOAD_QUESTION, "Reload %s from disk, discarding the changes made here since it was opened or last saved?" },
+    { IDS_RELOAD, "&Reload" },
 };
 
 constexpr bool IsSortedByNumber()

@@ -35,6 +35,14 @@ enum : unsigned {
     IDS_IMPORT_FILTER = 61462,
     IDS_EXPORT_FILTER = 61463,     // one filter per format, in EExchangeFormat order
     IDS_FAILED_TO_EXPORT = 61464,
+    IDS_ENTRY_WARNING = 61470,       // a warned grid entry, before a command reads it
+    IDS_ENTRY_ONE_MORE = 61471,
+    IDS_ENTRY_MORE = 61472,
+    IDS_ENTRY_QUESTION = 61473,
+    IDS_ENTRY_GO_ON = 61474,         // its buttons
+    IDS_ENTRY_GO_BACK = 61475,
+    IDS_RELOAD_QUESTION = 61476,     // File > Reload of a modified workbook
+    IDS_RELOAD = 61477,              // the button of that question and of the stale-file one
 };
 
 // The text filed under nId, or an empty text for a number with none.

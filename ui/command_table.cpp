@@ -51,6 +51,36 @@ bool Rule(const CCommandTargets& t, QAction* pAction)
         return (p->*pfn)();
 }
 
+// The commands that read the grid's texts into a matrix (Fill Zero and Fill
+// Identity take only the counts; Import keeps only the description).
+bool ReadsGrid(unsigned nId)
+{
+    switch (nId) {
+    case IDC_UPDATE:
+    case ID_MATRIX_CLONE:
+    case ID_MATRIX_TOFLOAT:
+    case ID_MATRIX_TOFRACTION:
+    case ID_OPERATIONS_NEGATE:
+    case ID_OPERATIONS_TRANSPOSE:
+    case ID_OPERATIONS_ROWREDUCE:
+    case ID_OPERATIONS_ECHELON:
+    case ID_OPERATIONS_CANONICAL:
+    case ID_OPERATIONS_INVERSE:
+    case ID_OPERATIONS_DETERMINANT:
+    case ID_OPERATIONS_CONJUGATE:
+    case ID_OPERATIONS_SHOWSTEPS:
+    case ID_MATH_ADD: // Math stores the grid first
+    case ID_MATH_SUBTRACT:
+    case ID_MATH_MULTIPLY:
+    case ID_MATH_SCALARMULTIPLY:
+    case ID_EDIT_COPYMATRIX:
+    case ID_FILE_EXPORT:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 const std::vector<CCommandInfo> g_commands = {
@@ -66,6 +96,9 @@ const std::vector<CCommandInfo> g_commands = {
     { ID_FILE_SAVE_AS, "Save &As...", "Save the workbook under a new name",
       nullptr, nullptr, "file_save_as.html",
       Call<&CTessarinApp::OnFileSaveAs>, nullptr },
+    { ID_FILE_RELOAD, "&Reload", "Read the workbook again from its file, as another program left it",
+      nullptr, nullptr, "file_reload.html",
+      Call<&CMainFrame::OnFileReload>, Rule<&CMainFrame::OnUpdateFileReload> },
     { ID_FILE_IMPORT, "&Import...", "Read a CSV, TSV or Matrix Market file into the grid",
       nullptr, nullptr, "file_import.html",
       Call<&CMainView::OnFileImport>, nullptr },
@@ -219,7 +252,7 @@ const std::vector<CCommandInfo> g_commands = {
 
 const std::vector<CMenuInfo> g_menus = {
     { "&File",
-      { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_SEPARATOR, ID_FILE_IMPORT, ID_FILE_EXPORT,
+      { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_RELOAD, ID_SEPARATOR, ID_FILE_IMPORT, ID_FILE_EXPORT,
         ID_SEPARATOR, ID_FILE_MRU_FILE1,
         ID_SEPARATOR, ID_APP_EXIT } },
     { "&Edit",
@@ -297,6 +330,9 @@ bool RunCommand(const CCommandTargets& targets, unsigned nId)
     if (!pInfo)
         return false;
     const bool bEnabled = !pInfo->pfnEnable || pInfo->pfnEnable(targets, nullptr);
+    // A warned entry is said before anything reads it; going back runs nothing.
+    if (bEnabled && targets.pView && ReadsGrid(nId) && !targets.pView->ConfirmGridEntries())
+        return true;
     return pInfo->pfnHandler(targets, nId, bEnabled);
 }
 

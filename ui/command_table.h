@@ -47,6 +47,7 @@ enum : unsigned {
     ID_FILE_EXPORT = 32801,
     ID_EDIT_COPYMATRIX = 32802,
     ID_EDIT_PASTEMATRIX = 32803,
+    ID_FILE_RELOAD = 32810,
 
     // Standard commands keep their customary numbers.
     ID_FILE_NEW = 57600,
@@ -128,6 +129,8 @@ std::vector<std::string> KeysForCommand(unsigned nId);
 const char* HelpTopicForContext(unsigned nContext);
 
 // Runs nId unless its rule grays it; false when no present part handles it.
+// A command that reads the grid first lets the view say a warned entry, and
+// does not run when the user goes back to correct it.
 // A key can arrive before the idle update has grayed its command (a size
 // selector just changed the working copy): a grayed command does nothing.
 bool RunCommand(const CCommandTargets& targets, unsigned nId);

@@ -12,6 +12,7 @@
 #include <QResizeEvent>
 #include <QVariant>
 
+#include "exchange/entry_refusal.h"
 #include "ui/main_view.h"
 
 int GetDlgCtrlID(const QWidget* pWnd)
@@ -29,7 +30,47 @@ CFieldEdit::CFieldEdit(CMainView& view, int nId, int nRow, int nCol, QWidget* pP
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         pal.setBrush(group, QPalette::Base, Qt::transparent);
     setPalette(pal);
-    connect(this, &QLineEdit::textChanged, this, [this] { UpdateToolTip(); });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        UpdateWarning();
+        UpdateToolTip();
+    });
+}
+
+void CFieldEdit::ShowEntry(const CElement& e)
+{
+    char szText[CElement::kMaxText];
+    e.Format(szText, sizeof szText);
+    m_shownEntry = e;
+    m_strShownText = QString::fromLatin1(szText);
+    if (text() == m_strShownText) {
+        // No textChanged: the warning of a text that is now the entry's goes by hand.
+        UpdateWarning();
+        UpdateToolTip();
+    } else {
+        setText(m_strShownText);
+    }
+}
+
+const CElement* CFieldEdit::GetShownEntry() const
+{
+    return m_shownEntry.m_kind != kindBlank && text() == m_strShownText ? &m_shownEntry : nullptr;
+}
+
+void CFieldEdit::UpdateWarning()
+{
+    QString strWarning;
+    const QString strText = text();
+    // An empty cell reads as 0, as documented; a shown entry gives the entry itself.
+    if (IsCell() && !strText.isEmpty() && !GetShownEntry()) {
+        const std::string strWhy = EntryRefusal(strText.toLocal8Bit().toStdString());
+        if (!strWhy.empty())
+            strWarning = QLatin1Char('\'') + strText + QStringLiteral("' ") + QString::fromLocal8Bit(strWhy);
+    }
+    if (strWarning == m_strWarning)
+        return;
+    m_strWarning = strWarning;
+    setAccessibleDescription(m_strWarning);
+    update(); // the tint
 }
 
 void CFieldEdit::InsertText(const QString& strText)
@@ -184,7 +225,7 @@ void CFieldEdit::resizeEvent(QResizeEvent* pEvent)
 
 void CFieldEdit::UpdateToolTip()
 {
-    const QString strTip = IsCutShort() ? text() : QString();
+    const QString strTip = !m_strWarning.isEmpty() ? m_strWarning : IsCutShort() ? text() : QString();
     if (toolTip() != strTip)
         setToolTip(strTip);
 }

@@ -5,11 +5,18 @@
 // also turn typed letters to lower case, move the focus up and down the grid
 // with the arrow keys, and send every paste through the view, which can fill
 // the grid from a block of entries. A text too long for the field shows whole
-// as its tooltip, and ends in an ellipsis while the field has no focus. Made and
-// owned by CMainView::CreateForm.
+// as its tooltip, and ends in an ellipsis while the field has no focus.
+//
+// A cell remembers the entry the view showed in it: while its text is still that
+// entry's text, the entry itself (every digit of a float) is what the grid gives.
+// A typed text the element parser would read other than it says ('3i' is read
+// as 3) makes the cell a warned one: tinted, with the reason and the form that
+// works as its tooltip. Made and owned by CMainView::CreateForm.
 #pragma once
 
 #include <QLineEdit>
+
+#include "numbers/element.h"
 
 class CMainView;
 
@@ -39,6 +46,19 @@ public:
     // The whole text does not fit: it shows an ellipsis (unfocused) and a tooltip.
     bool IsCutShort() const;
 
+    // Shows the entry's text and remembers the entry.
+    void ShowEntry(const CElement& e);
+    // The entry shown last, while the text is still its text; nullptr once the
+    // text differs, and for a blank (its empty text reads as 0).
+    const CElement* GetShownEntry() const;
+    // Why the text would be read other than it says, with the form that works:
+    // "'3i' is read as a real number ...". Empty for a good, empty or shown text.
+    const QString& GetWarning() const { return m_strWarning; }
+    // The user chose to go on with this warned text: not asked about again
+    // while the text stays as it is.
+    void AcceptWarning() { m_strAcceptedText = text(); }
+    bool IsWarningAccepted() const { return !m_strWarning.isEmpty() && text() == m_strAcceptedText; }
+
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
@@ -53,13 +73,19 @@ private:
     void MoveFocusVertically(int nDelta);
     // Where the text goes, inside the margins.
     QRect TextRect() const;
-    // The whole text as the tooltip while the field cannot show it all, else none.
+    // The warning as the tooltip; else the whole text while the field cannot
+    // show it all; else none.
     void UpdateToolTip();
+    void UpdateWarning();
 
     CMainView& m_view;
     int m_nId;
     int m_nRow;
     int m_nCol;
+    CElement m_shownEntry; // blank: none shown
+    QString m_strShownText;
+    QString m_strWarning;
+    QString m_strAcceptedText;
 };
 
 // The form identifier of a control (a field, selector, list, button or label), 0 for none.

@@ -15,7 +15,16 @@
 
 namespace {
 
-
+// Amber over the given colour, as a highlighter marks a line: strong enough to
+// find among 64 cells, light enough to read the text through.
+QColor WarningTint(const QColor& crBase)
+{
+    const QColor crAmber(255, 170, 0);
+    constexpr int kPercent = 45;
+    auto mix = [](int a, int b) { return (a * (100 - kPercent) + b * kPercent) / 100; };
+    return QColor(mix(crBase.red(), crAmber.red()), mix(crBase.green(), crAmber.green()),
+                  mix(crBase.blue(), crAmber.blue()));
+}
 
 } // namespace
 
@@ -65,9 +74,7 @@ void CMainView::PasteBlock(int r0, int c0, const QList<QStringList>& rows)
                 CFieldEdit* pCell = Cell(r, c);
                 if (pCell->isEnabled())
                     continue;
-                char szText[CElement::kMaxText];
-                m_work.m_elem[r - 1][c - 1].Format(szText, sizeof szText);
-                pCell->setText(QString::fromLatin1(szText));
+                pCell->ShowEntry(m_work.m_elem[r - 1][c - 1]);
                 pCell->setEnabled(true);
             }
         }
@@ -140,7 +147,11 @@ void CMainView::PaintFieldBackground(QPainter& dc, const QWidget* pField) const
     dc.setPen(QPen(m_crFrame, 1));
     dc.setBrush(Qt::NoBrush);
     dc.drawRect(rc.adjusted(0, 0, -1, -1));
-    if (pField->isEnabled()) {
+    auto* pEdit = qobject_cast<const CFieldEdit*>(pField);
+    if (pField->isEnabled() && pEdit && !pEdit->GetWarning().isEmpty()) {
+        // A warned entry: the face colour tinted towards amber, dark text still legible.
+        dc.fillRect(rcClient, WarningTint(m_crFace));
+    } else if (pField->isEnabled()) {
         dc.fillRect(rcClient, m_crFace);
     } else {
         // The hatch lines in the face colour over the window colour behind them.

@@ -242,6 +242,17 @@ bool CMainFrame::OnUpdateViewStatusBar(QAction* pAction)
     return true;
 }
 
+void CMainFrame::OnFileReload()
+{
+    m_app.GetDocManager().OnFileReload();
+}
+
+bool CMainFrame::OnUpdateFileReload() const
+{
+    // Only a workbook that has a file can be read again.
+    return !m_app.GetDocManager().GetPathName().isEmpty();
+}
+
 void CMainFrame::OnAppExit()
 {
     close();

@@ -64,6 +64,8 @@ public:
     // recent files' texts).
     void OnViewToolbar();
     void OnViewStatusBar();
+    void OnFileReload();
+    bool OnUpdateFileReload() const;
     void OnAppExit();
     void OnNextPane();
     bool OnUpdateViewToolbar(QAction* pAction);

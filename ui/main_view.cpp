@@ -9,15 +9,20 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include "commands/dialog_units.h"
+#include "framework/dialog_frame.h"
+#include "framework/qt_alerts.h"
+#include "framework/string_text.h"
 #include "framework/wait_cursor.h"
 #include "matrix/document.h"
 #include "matrix/list_line.h"
+#include "matrix/string_table.h"
 #include "ui/field_edit.h"
 
 const int g_cellIDs[64] = {
@@ -287,7 +292,10 @@ void CMainView::CreateForm()
         }
         OnSelChangeMatrixList();
     });
-    connect(m_buttonUpdate, &QPushButton::clicked, this, [this] { OnMatrixUpdate(); });
+    connect(m_buttonUpdate, &QPushButton::clicked, this, [this] {
+        if (ConfirmGridEntries())
+            OnMatrixUpdate();
+    });
     connect(m_buttonRestore, &QPushButton::clicked, this, [this] { OnMatrixRestore(); });
 }
 
@@ -380,9 +388,7 @@ void CMainView::ShowMatrix(const CMatrix& m)
                 pCell->setEnabled(false);
             } else {
                 pCell->setEnabled(true);
-                char szText[CElement::kMaxText];
-                m.m_elem[r - 1][c - 1].Format(szText, sizeof szText);
-                pCell->setText(QString::fromLatin1(szText));
+                pCell->ShowEntry(m.m_elem[r - 1][c - 1]);
                 pCell->setCursorPosition(0); // a long entry shows its start
             }
         }
@@ -396,6 +402,12 @@ void CMainView::ReadGrid(CMatrix& m)
     m.m_strDescription = m_editDescription->text().toLocal8Bit().toStdString();
     for (int r = 1; r <= m.m_nRows; ++r) {
         for (int c = 1; c <= m.m_nCols; ++c) {
+            // A cell shows a float to six decimals; while its text is the one
+            // shown for its entry, the entry itself keeps every digit.
+            if (const CElement* pShown = Cell(r, c)->GetShownEntry()) {
+                m.m_elem[r - 1][c - 1] = *pShown;
+                continue;
+            }
             // At most 1023 bytes of a cell, however long its text.
             constexpr qsizetype kMaxCell = 1023;
             const QByteArray text = Cell(r, c)->text().left(kMaxCell).toLocal8Bit().left(kMaxCell);
@@ -482,4 +494,59 @@ void CMainView::OnMatrixRestore()
     CWaitCursor wait;
     m_work = GetDocument()->m_matrix[n];
     ShowMatrix(m_work);
+}
+
+bool CMainView::ConfirmGridEntries()
+{
+    // The region a command reads: the selectors' counts, as ReadGrid takes them.
+    const int nRows = SelectorCount(m_comboRows);
+    const int nCols = SelectorCount(m_comboColumns);
+    CFieldEdit* pFirst = nullptr;
+    int nOthers = 0;
+    for (int r = 1; r <= nRows; ++r) {
+        for (int c = 1; c <= nCols; ++c) {
+            CFieldEdit* pCell = Cell(r, c);
+            if (pCell->GetWarning().isEmpty() || pCell->IsWarningAccepted())
+                continue;
+            if (pFirst)
+                ++nOthers;
+            else
+                pFirst = pCell;
+        }
+    }
+    if (!pFirst)
+        return true;
+
+    CElement read;
+    read.Parse(pFirst->text().left(1023).toLocal8Bit().left(1023).constData());
+    char szRead[CElement::kMaxText];
+    read.Format(szRead, sizeof szRead);
+    QString strText = QString::asprintf(LoadString(IDS_ENTRY_WARNING), pFirst->Row(), pFirst->Col(),
+                                        pFirst->GetWarning().toUtf8().constData(), szRead);
+    if (nOthers > 0)
+        strText += QString::asprintf(LoadString(nOthers == 1 ? IDS_ENTRY_ONE_MORE : IDS_ENTRY_MORE), nOthers);
+    strText += LoadQString(IDS_ENTRY_QUESTION);
+
+    QMessageBox box(QMessageBox::Warning, LoadQString(AFX_IDS_APP_TITLE), strText, QMessageBox::NoButton, this,
+                    ModalDialogFlags() | Qt::MSWindowsFixedSizeDialogHint);
+    QPushButton* pGoOn = box.addButton(LoadQString(IDS_ENTRY_GO_ON), QMessageBox::AcceptRole);
+    QPushButton* pFix = box.addButton(LoadQString(IDS_ENTRY_GO_BACK), QMessageBox::RejectRole);
+    // Going back is the safe answer: Enter and Esc both take it.
+    box.setDefaultButton(pFix);
+    box.setEscapeButton(pFix);
+    FitCaptionWidth(box);
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    box.exec();
+    QApplication::restoreOverrideCursor();
+    if (box.clickedButton() == pGoOn) {
+        // Said once: the marked texts stay marked but are not asked about again.
+        for (int r = 1; r <= nRows; ++r)
+            for (int c = 1; c <= nCols; ++c)
+                if (!Cell(r, c)->GetWarning().isEmpty())
+                    Cell(r, c)->AcceptWarning();
+        return true;
+    }
+    pFirst->setFocus(Qt::OtherFocusReason);
+    pFirst->selectAll();
+    return false;
 }

@@ -78,6 +78,12 @@ public:
     // The list's selection, 0..15, or -1 when none.
     int GetSelectedSlot() const;
 
+    // Before a command reads the grid: the first warned entry of the used region
+    // (a text read other than it says), with the form that works, and the
+    // choice to go on with the grid's value or go back to that cell. True to go
+    // on; also when no entry is warned or every one was accepted before.
+    bool ConfirmGridEntries();
+
     // The form's own commands and notifications.
     void OnMatrixUpdate();
     void OnMatrixRestore();
@@ -185,8 +191,6 @@ private:
     void PasteBlock(int r0, int c0, const QList<QStringList>& rows);
     // Keeps the grid as it is for one Undo; any later edit or shown matrix forgets it.
     void SaveGridForUndo();
-    // ReadGrid, but an entry whose cell still shows its text keeps every digit.
-    void ReadGridKeepingDigits();
     // Fills the grid from the top left corner with a block, which sets its size.
     void PasteMatrix(const QList<QStringList>& rows);
     QString AskExchangeFile(bool bImport, int* pnFilter, bool* pbOption);

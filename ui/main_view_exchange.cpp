@@ -26,6 +26,7 @@
 #include <QTextTable>
 
 #include "exchange/exchange_formats.h"
+#include "framework/last_folder.h"
 #include "framework/string_text.h"
 #include "framework/wait_cursor.h"
 #include "matrix/alerts.h"
@@ -120,25 +121,9 @@ void CMainView::ShowNote(const QString& strNote)
         pFrame->statusBar()->showMessage(strNote, 15000);
 }
 
-void CMainView::ReadGridKeepingDigits()
-{
-    // A cell shows a float to six decimals; reading it back would lose the rest.
-    // A cell that still shows its entry's text keeps the entry itself.
-    const CMatrix shown = m_work;
-    ReadGrid(m_work);
-    for (int i = 0; i < m_work.m_nRows; ++i) {
-        for (int j = 0; j < m_work.m_nCols; ++j) {
-            char szText[CElement::kMaxText];
-            shown.m_elem[i][j].Format(szText, sizeof szText);
-            if (Cell(i + 1, j + 1)->text() == QLatin1String(szText))
-                m_work.m_elem[i][j] = shown.m_elem[i][j];
-        }
-    }
-}
-
 void CMainView::OnEditCopyMatrix()
 {
-    ReadGridKeepingDigits();
+    ReadGrid(m_work);
     if (!m_work.IsDefined())
         return;
     // Plain text is what spreadsheets paste, HTML what word processors do, and
@@ -220,7 +205,7 @@ QString CMainView::AskExchangeFile(bool bImport, int* pnFilter, bool* pbOption)
     const QString strFilters = LoadQString(bImport ? IDS_IMPORT_FILTER : IDS_EXPORT_FILTER);
     if (m_fnExchangeDialog)
         return m_fnExchangeDialog(bImport, pnFilter, pbOption);
-    QFileDialog dialog(this, LoadQString(bImport ? IDS_IMPORT_TITLE : IDS_EXPORT_TITLE), QString(), strFilters);
+    QFileDialog dialog(this, LoadQString(bImport ? IDS_IMPORT_TITLE : IDS_EXPORT_TITLE), LastUsedFolder(), strFilters);
     dialog.setAcceptMode(bImport ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(bImport ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -245,6 +230,7 @@ QString CMainView::AskExchangeFile(bool bImport, int* pnFilter, bool* pbOption)
         if (iDot >= 0)
             strPath += strFilter.mid(iDot + 1, strFilter.indexOf(QLatin1Char(')'), iDot) - iDot - 1);
     }
+    RememberFolderOf(strPath);
     return strPath;
 }
 
@@ -303,7 +289,7 @@ bool CMainView::ImportIntoSelectedSlot(const QString& strPath)
     const int n = GetSelectedSlot();
     if (n < 0 || !ImportFile(strPath))
         return false;
-    // Stored as read, every digit: Update would read the six decimals the cells show.
+    // Stored as read, without a round through the cells.
     CMatrix& slot = GetDocument()->m_matrix[n];
     slot = m_work;
     RefreshListLine(n);
@@ -313,7 +299,7 @@ bool CMainView::ImportIntoSelectedSlot(const QString& strPath)
 
 void CMainView::OnFileExport()
 {
-    ReadGridKeepingDigits();
+    ReadGrid(m_work);
     if (!m_work.IsDefined())
         return;
     int nFilter = -1;

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -235,7 +236,7 @@ TEST_F(CShellTest, MenuBarTextsAndOrder)
     Frame()->UpdateCmdUI();
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
         { "&File",
-          { "&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-", "&Import...", "&Export...", "-",
+          { "&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "&Reload", "-", "&Import...", "&Export...", "-",
             "Recent File", "-", "E&xit" } },
         { "&Edit",
           { "&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "-", "Copy &Matrix\tCtrl+Shift+C",
@@ -310,7 +311,7 @@ TEST_F(CShellTest, SaveAsksBeforeWritingOverAWorkbookChangedOnDisk)
     bool bSaveAnyway = false;
     m_pApp->GetDocManager().SetStaleQuestion([&](const QString& strText) {
         questions.push_back(strText.toStdString());
-        return bSaveAnyway;
+        return bSaveAnyway ? CDocumentManager::EStaleAnswer::SaveAnyway : CDocumentManager::EStaleAnswer::Cancel;
     });
     const std::string strPath = QFile::encodeName(Path("book.mtx")).toStdString();
 
@@ -344,6 +345,174 @@ TEST_F(CShellTest, SaveAsksBeforeWritingOverAWorkbookChangedOnDisk)
     ChangeWorkbook();
     QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(questions.size(), 2u);
+}
+
+// Another program saved slot F into the open workbook: Reload reads it again,
+// asking first when that drops changes made here; a file gone bad on disk is
+// reported and leaves the workbook as it was.
+TEST_F(CShellTest, ReloadReadsTheWorkbookAgainFromDisk)
+{
+    StartApp();
+    EXPECT_FALSE(Action(ID_FILE_RELOAD)->isEnabled()); // untitled: no file to read
+    WriteWorkbook(Path("book.mtx"));
+    StartApp(Path("book.mtx"));
+    EXPECT_TRUE(Action(ID_FILE_RELOAD)->isEnabled());
+    const std::string strPath = QFile::encodeName(Path("book.mtx")).toStdString();
+    auto otherProgramSetsF = [&](int nRows) {
+        CTessarinDoc other;
+        ASSERT_EQ(LoadWorkbookFile(other, strPath), ELoadResult::Ok);
+        other.m_matrix[5] = CMatrix(nRows, 1);
+        std::string strError;
+        ASSERT_TRUE(SaveWorkbookFile(other, strPath, &strError)) << strError;
+    };
+    auto line = [&](int n) { return Access(View()).m_listMatrices->item(n)->text().toStdString(); };
+
+    // Nothing changed here: read again without a question.
+    otherProgramSetsF(1);
+    Action(ID_FILE_RELOAD)->trigger();
+    EXPECT_EQ(Doc().m_matrix[5].m_nRows, 1);
+    EXPECT_EQ(line(5), "F\t\t[1x1]");
+    EXPECT_FALSE(Doc().IsModified());
+
+    // Changes made here: asked first; Cancel keeps them, Reload drops them.
+    otherProgramSetsF(2);
+    ChangeWorkbook();
+    for (bool bReload : { false, true }) {
+        bool bAsked = false;
+        ExpectModal([&](QDialog* pDialog) {
+            auto* pBox = qobject_cast<QMessageBox*>(pDialog);
+            ASSERT_NE(pBox, nullptr);
+            bAsked = true;
+            EXPECT_EQ(pBox->text().toStdString(), "Reload book.mtx from disk, discarding the changes made here since "
+                                                  "it was opened or last saved?");
+            EXPECT_EQ(pBox->defaultButton(), pBox->button(QMessageBox::Cancel));
+            for (QAbstractButton* pButton : pBox->buttons())
+                if (bReload ? pButton->text() == QStringLiteral("&Reload") : pButton == pBox->button(QMessageBox::Cancel))
+                    pButton->click();
+        });
+        Action(ID_FILE_RELOAD)->trigger();
+        EXPECT_TRUE(bAsked);
+        EXPECT_EQ(Doc().IsModified(), !bReload);
+        EXPECT_EQ(Doc().m_matrix[1].m_nRows, bReload ? 0 : 2) << "slot B, changed here";
+        EXPECT_EQ(Doc().m_matrix[5].m_nRows, bReload ? 2 : 1) << "slot F, changed on disk";
+    }
+    // Saving after a reload does not ask about the disk: the workbook is what is there.
+    m_pApp->GetDocManager().SetStaleQuestion([](const QString& strText) {
+        ADD_FAILURE() << strText.toStdString();
+        return CDocumentManager::EStaleAnswer::Cancel;
+    });
+    ChangeWorkbook();
+    Action(ID_FILE_SAVE)->trigger();
+    EXPECT_FALSE(Doc().IsModified());
+
+    // A file that went bad keeps the workbook here as it is.
+    const CMatrix slotB = Doc().m_matrix[1];
+    const QByteArray good = ReadBytes(Path("book.mtx"));
+    const struct { QByteArray bytes; const char* pszSaid; } bad[] = {
+        { good.left(20), "Unexpected file format." },
+        { QByteArray("not a workbook at all"), "beep" },
+    };
+    for (const auto& b : bad) {
+        WriteBytes(Path("book.mtx"), b.bytes);
+        m_alerts.m_events.clear();
+        Action(ID_FILE_RELOAD)->trigger();
+        ASSERT_FALSE(m_alerts.m_events.empty());
+        EXPECT_EQ(m_alerts.m_events[0], b.pszSaid);
+        EXPECT_TRUE(IdenticalElements(Doc().m_matrix[1].m_elem[0][0], slotB.m_elem[0][0]));
+        EXPECT_EQ(Doc().m_matrix[1].m_nRows, 2);
+        EXPECT_EQ(Doc().m_matrix[5].m_nRows, 2);
+        EXPECT_EQ(m_pApp->GetDocManager().GetPathName(), Path("book.mtx"));
+    }
+}
+
+// Save finds the file changed on disk: its question offers Reload, which reads
+// the other program's workbook and writes nothing.
+TEST_F(CShellTest, SavesQuestionAboutAChangedFileOffersReload)
+{
+    WriteWorkbook(Path("book.mtx"));
+    StartApp(Path("book.mtx"));
+    const std::string strPath = QFile::encodeName(Path("book.mtx")).toStdString();
+    CTessarinDoc other;
+    ASSERT_EQ(LoadWorkbookFile(other, strPath), ELoadResult::Ok);
+    other.m_matrix[5] = CMatrix(3, 1);
+    std::string strError;
+    ASSERT_TRUE(SaveWorkbookFile(other, strPath, &strError)) << strError;
+    const QByteArray onDisk = ReadBytes(Path("book.mtx"));
+    ChangeWorkbook();
+
+    std::vector<std::string> buttons;
+    ExpectModal([&](QDialog* pDialog) {
+        auto* pBox = qobject_cast<QMessageBox*>(pDialog);
+        ASSERT_NE(pBox, nullptr);
+        EXPECT_EQ(pBox->text().toStdString(),
+                  "book.mtx has been changed by another program since it was opened or last saved.\n\nSave anyway, "
+                  "replacing those changes, or reload it, discarding the changes made here?");
+        QAbstractButton* pReload = nullptr;
+        for (QAbstractButton* pButton : pBox->buttons()) {
+            buttons.push_back(pButton->text().toStdString());
+            if (pButton->text() == QStringLiteral("&Reload"))
+                pReload = pButton;
+        }
+        ASSERT_NE(pReload, nullptr);
+        pReload->click();
+    });
+    QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(buttons.size(), 3u);
+    EXPECT_EQ(ReadBytes(Path("book.mtx")), onDisk);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(Doc().m_matrix[5].m_nRows, 3);
+    EXPECT_EQ(Doc().m_matrix[1].m_nRows, 0);
+}
+
+// Open, Save As, Import and Export start in the folder a file was last chosen
+// from with any of them, in this run and the next.
+TEST_F(CShellTest, FileDialogsStartInTheFolderUsedLast)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("books")));
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("tables")));
+    const QString strBooks = Path("books"), strTables = Path("tables");
+    WriteWorkbook(strBooks + QStringLiteral("/hw.mtx"));
+    WriteBytes(strTables + QStringLiteral("/m.csv"), "1,2\n3,4\n");
+
+    StartApp();
+    std::vector<QString> suggested;
+    m_pApp->GetDocManager().SetFileDialog([&](bool, const QString& strSuggested) {
+        suggested.push_back(strSuggested);
+        return m_strNextFile;
+    });
+    m_strNextFile = strBooks + QStringLiteral("/hw.mtx");
+    Action(ID_FILE_OPEN)->trigger();
+    ASSERT_EQ(m_pApp->GetDocManager().GetPathName(), m_strNextFile);
+    m_strNextFile.clear();
+    Action(ID_FILE_SAVE_AS)->trigger(); // cancelled
+    ASSERT_EQ(suggested.size(), 2u);
+    EXPECT_EQ(suggested[1], strBooks + QStringLiteral("/hw.mtx"));
+
+    // The real Import dialog starts there; a file chosen in another folder moves it.
+    auto expectDialogIn = [&](const QString& strFolder, const QString& strChoose) {
+        ExpectModal([=](QDialog* pDialog) {
+            auto* pFileDialog = qobject_cast<QFileDialog*>(pDialog);
+            ASSERT_NE(pFileDialog, nullptr);
+            EXPECT_EQ(pFileDialog->directory().absolutePath(), strFolder);
+            if (strChoose.isEmpty()) {
+                pDialog->reject();
+                return;
+            }
+            pFileDialog->selectFile(strChoose);
+            pDialog->accept(); // QFileDialog::accept, through QDialog
+        });
+    };
+    expectDialogIn(strBooks, strTables + QStringLiteral("/m.csv"));
+    Action(ID_FILE_IMPORT)->trigger();
+    EXPECT_EQ(View()->Cell(2, 2)->text(), QStringLiteral("4"));
+    expectDialogIn(strTables, QString());
+    Action(ID_FILE_EXPORT)->trigger();
+
+    // The next run remembers it: Open starts in the folder of the table.
+    StartApp();
+    m_pApp->GetDocManager().SetFileDialog({});
+    expectDialogIn(strTables, QString());
+    Action(ID_FILE_OPEN)->trigger();
 }
 
 // A Matrix Market file shares the .mtx name with workbooks: Open offers to
