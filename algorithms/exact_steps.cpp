@@ -11,17 +11,6 @@ bool SameElement(const CElement& e, const CBigElement& b)
     return SameValue(CBigElement(e), b);
 }
 
-bool SameMatrix(const CMatrix& m, const CBigMatrix& b)
-{
-    if (m.m_nRows != b.m_nRows || m.m_nCols != b.m_nCols)
-        return false;
-    for (int i = 0; i < b.m_nRows; ++i)
-        for (int j = 0; j < b.m_nCols; ++j)
-            if (!SameElement(m.m_elem[i][j], b.m_elem[i][j]))
-                return false;
-    return true;
-}
-
 bool SameElements(const std::vector<CElement>& v, const std::vector<CBigElement>& b)
 {
     if (v.size() != b.size())
@@ -37,7 +26,7 @@ bool SameStep(const CStep& s, const CStepOf<CBigMatrix>& b)
     return s.m_kind == b.m_kind && s.m_nRow == b.m_nRow && s.m_nOther == b.m_nOther && s.m_nLead == b.m_nLead
         && s.m_bFactorLeft == b.m_bFactorLeft && s.m_bWholeRow == b.m_bWholeRow && SameElement(s.m_value, b.m_value)
         && SameElements(s.m_vecLeft, b.m_vecLeft) && SameElements(s.m_vecRight, b.m_vecRight)
-        && SameMatrix(s.m_matrix, b.m_matrix);
+        && SameValues(CBigMatrix(s.m_matrix), b.m_matrix);
 }
 
 // The 32-bit command with its record: whether it overflows.

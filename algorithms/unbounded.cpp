@@ -196,6 +196,17 @@ bool CBigMatrix::FitInto(CMatrix* pBase, int* pnRow, int* pnCol) const
     return true;
 }
 
+bool SameValues(const CBigMatrix& a, const CBigMatrix& b)
+{
+    if (a.m_nRows != b.m_nRows || a.m_nCols != b.m_nCols)
+        return false;
+    for (int i = 0; i < UsedCount(a.m_nRows); ++i)
+        for (int j = 0; j < UsedCount(a.m_nCols); ++j)
+            if (!SameValue(a.m_elem[i][j], b.m_elem[i][j]))
+                return false;
+    return true;
+}
+
 CBigMatrix ExactResult(EExactOp op, const CMatrix& a, const CMatrix& b, const CElement& s, bool* pbSingular)
 {
     if (pbSingular)

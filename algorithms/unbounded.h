@@ -78,6 +78,9 @@ public:
     CBigElement m_elem[kMaxSize][kMaxSize];
 };
 
+// Equal counts and, in the used region, equal values of equal kinds (SameValue).
+bool SameValues(const CBigMatrix& a, const CBigMatrix& b);
+
 // The nine operations with an unbounded variant, as the commands apply them.
 enum class EExactOp { RowReduce, RowEchelon, RowCanonical, Inverse, Determinant, Add, Subtract, Multiply, ScalarMultiply };
 

@@ -151,17 +151,6 @@ TEST_F(StepRecordTest, ReplayedRowOperationsGiveEveryRecordedMatrixAndTheResult)
     EXPECT_GT(nSteps, 10000);
 }
 
-bool SameBigMatrix(const CBigMatrix& a, const CBigMatrix& b)
-{
-    if (a.m_nRows != b.m_nRows || a.m_nCols != b.m_nCols)
-        return false;
-    for (int i = 0; i < a.m_nRows; ++i)
-        for (int j = 0; j < a.m_nCols; ++j)
-            if (!SameValue(a.m_elem[i][j], b.m_elem[i][j]))
-                return false;
-    return true;
-}
-
 // The unbounded record where the 32-bit one overflows: every step follows its
 // own row operation, to the plain unbounded result.
 TEST_F(StepRecordTest, UnboundedRecordsReplayWhereThirtyTwoBitsOverflow)
@@ -182,15 +171,15 @@ TEST_F(StepRecordTest, UnboundedRecordsReplayWhereThirtyTwoBitsOverflow)
             CBigStepRecord record;
             (plain.*reduction.pfnUnbounded)(nullptr);
             (recorded.*reduction.pfnUnbounded)(&record);
-            ASSERT_TRUE(SameBigMatrix(plain, recorded));
+            ASSERT_TRUE(SameValues(plain, recorded));
             ASSERT_FALSE(record.IsEmpty());
             CBigMatrix replay(a);
-            ASSERT_TRUE(SameBigMatrix(replay, record.m_vecSteps[0].m_matrix));
+            ASSERT_TRUE(SameValues(replay, record.m_vecSteps[0].m_matrix));
             for (std::size_t k = 1; k < record.m_vecSteps.size(); ++k) {
                 Replay(replay, record.m_vecSteps[k]);
-                ASSERT_TRUE(SameBigMatrix(record.m_vecSteps[k].m_matrix, replay)) << "step " << k;
+                ASSERT_TRUE(SameValues(record.m_vecSteps[k].m_matrix, replay)) << "step " << k;
             }
-            ASSERT_TRUE(SameBigMatrix(plain, replay));
+            ASSERT_TRUE(SameValues(plain, replay));
         }
     }
     g_bOverflow = 0;
@@ -203,14 +192,7 @@ TEST_F(StepRecordTest, UnboundedRecordsReplayWhereThirtyTwoBitsOverflow)
 // named as the first it gets wrong, and not at that step.
 TEST_F(StepRecordTest, TheExactStepsOfAnEightByEightThatOverflowsReplayToTheIdentity)
 {
-    const int kEntries[8][8] = { { -5, -3, 7, -9, 9, -3, -7, -4 }, { 1, 3, 6, -1, 7, -8, -1, 7 },
-                                 { -5, -4, -8, -3, 5, 8, 0, 1 },   { -8, 4, 8, 2, 5, -5, -1, 6 },
-                                 { -3, 3, -7, -3, 0, -8, -6, 2 },  { 6, -2, -3, -1, -5, 5, 0, -4 },
-                                 { 8, -7, 4, -9, -4, 2, -6, -7 },  { -6, 2, 6, 7, 4, 2, -6, 2 } };
-    CMatrix a(8, 8);
-    for (int i = 0; i < 8; ++i)
-        for (int j = 0; j < 8; ++j)
-            a.m_elem[i][j] = Fraction(kEntries[i][j]);
+    const CMatrix a = OverflowingEightByEight();
     g_bOverflow = 7;
     const CExactSteps steps = RecordExactSteps(EStepsOp::RowCanonical, a);
     EXPECT_EQ(g_bOverflow, 7); // left as it was
@@ -222,12 +204,12 @@ TEST_F(StepRecordTest, TheExactStepsOfAnEightByEightThatOverflowsReplayToTheIden
     CBigMatrix replay(a);
     for (std::size_t k = 1; k < vecSteps.size(); ++k) {
         Replay(replay, vecSteps[k]);
-        ASSERT_TRUE(SameBigMatrix(vecSteps[k].m_matrix, replay)) << "step " << k;
+        ASSERT_TRUE(SameValues(vecSteps[k].m_matrix, replay)) << "step " << k;
     }
     CMatrix identity(8, 8);
     identity = identity.Identity();
-    EXPECT_TRUE(SameBigMatrix(CBigMatrix(identity), replay));
-    EXPECT_TRUE(SameBigMatrix(CBigMatrix(identity), steps.m_result));
+    EXPECT_TRUE(SameValues(CBigMatrix(identity), replay));
+    EXPECT_TRUE(SameValues(CBigMatrix(identity), steps.m_result));
 
     CMatrix m = a;
     CStepRecord record32;
@@ -237,8 +219,8 @@ TEST_F(StepRecordTest, TheExactStepsOfAnEightByEightThatOverflowsReplayToTheIden
     const std::size_t nFirst = static_cast<std::size_t>(steps.m_nFirstOverflow);
     ASSERT_GT(record32.m_vecSteps.size(), nFirst);
     for (std::size_t k = 0; k < nFirst; ++k)
-        ASSERT_TRUE(SameBigMatrix(CBigMatrix(record32.m_vecSteps[k].m_matrix), vecSteps[k].m_matrix)) << k;
-    EXPECT_FALSE(SameBigMatrix(CBigMatrix(record32.m_vecSteps[nFirst].m_matrix), vecSteps[nFirst].m_matrix));
+        ASSERT_TRUE(SameValues(CBigMatrix(record32.m_vecSteps[k].m_matrix), vecSteps[k].m_matrix)) << k;
+    EXPECT_FALSE(SameValues(CBigMatrix(record32.m_vecSteps[nFirst].m_matrix), vecSteps[nFirst].m_matrix));
 }
 
 TEST_F(StepRecordTest, InverseShowsTheDeterminantCofactorsAdjugateAndScaling)

@@ -68,3 +68,17 @@ inline CMatrix MatrixFromTexts(const TextRows& rows, const std::string& strDescr
     m.m_strDescription = strDescription;
     return m;
 }
+
+// Entries -9..9, nonsingular (its Row Canonical Reduce is the identity), whose
+// 32-bit Row Canonical Reduce overflows midway.
+inline CMatrix OverflowingEightByEight()
+{
+    return MatrixFromTexts({ { "-5", "-3", "7", "-9", "9", "-3", "-7", "-4" },
+                             { "1", "3", "6", "-1", "7", "-8", "-1", "7" },
+                             { "-5", "-4", "-8", "-3", "5", "8", "0", "1" },
+                             { "-8", "4", "8", "2", "5", "-5", "-1", "6" },
+                             { "-3", "3", "-7", "-3", "0", "-8", "-6", "2" },
+                             { "6", "-2", "-3", "-1", "-5", "5", "0", "-4" },
+                             { "8", "-7", "4", "-9", "-4", "2", "-6", "-7" },
+                             { "-6", "2", "6", "7", "4", "2", "-6", "2" } });
+}

@@ -143,15 +143,7 @@ TEST_F(CStepsWindowTest, SingularAndOverflowAreToldInTheWindow)
 // top names the step where the 32-bit fractions go wrong.
 TEST_F(CStepsWindowTest, AnEightByEightWhoseReductionOverflowsShowsExactSteps)
 {
-    const int kEntries[8][8] = { { -5, -3, 7, -9, 9, -3, -7, -4 }, { 1, 3, 6, -1, 7, -8, -1, 7 },
-                                 { -5, -4, -8, -3, 5, 8, 0, 1 },   { -8, 4, 8, 2, 5, -5, -1, 6 },
-                                 { -3, 3, -7, -3, 0, -8, -6, 2 },  { 6, -2, -3, -1, -5, 5, 0, -4 },
-                                 { 8, -7, 4, -9, -4, 2, -6, -7 },  { -6, 2, 6, 7, 4, 2, -6, 2 } };
-    CMatrix m(8, 8);
-    for (int i = 0; i < 8; ++i)
-        for (int j = 0; j < 8; ++j)
-            m.m_elem[i][j].SetFraction(kEntries[i][j], 1);
-    Show(m);
+    Show(OverflowingEightByEight());
     RunCommand(CCommandTargets{ nullptr, nullptr, m_pView.get() }, ID_OPERATIONS_SHOWSTEPS);
     ASSERT_NE(Window(), nullptr);
     Window()->SetOperation(CStepsWindow::RowCanonical);
