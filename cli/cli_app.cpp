@@ -279,6 +279,8 @@ void CCall::ReadCommand()
     if (inv.m_bInto && !inv.m_bBook)
         throw CBadInput("--into needs a workbook: give -w BOOK");
     m_nInto = inv.m_bInto ? SlotToWrite(inv.m_strInto) : -1;
+    if (inv.m_bWhole && !inv.m_bUnbounded)
+        throw CBadInput("--whole goes with --unbounded only");
     if (inv.m_bUnbounded && !HasUnboundedVariant(op.pszName))
         throw CBadInput("--unbounded goes with " + UnboundedOperationList() + " only");
     if (inv.m_bDesc && op.op != EOp::Set && op.op != EOp::Import)
@@ -398,6 +400,7 @@ void CCall::Apply()
         }
         call.m_strScalar = op == EOp::Scale ? m_inv.m_vecOperands[1] : std::string();
         call.m_bFull = m_inv.m_bFull;
+        call.m_bWhole = m_inv.m_bWhole;
         call.m_bInto = m_nInto >= 0;
         call.m_strInto = call.m_bInto ? Slot(m_nInto) : std::string();
         CUnboundedResult result = RunUnbounded(call);

@@ -34,6 +34,7 @@ struct CInvocation
     std::string m_strAs;
     bool m_bFull = false; // results in full precision instead of the grid's texts
     bool m_bUnbounded = false; // exact results of any size (cli/unbounded_call.h)
+    bool m_bWhole = false;     // with --unbounded: every entry whole, no common factor
     bool m_bSteps = false; // the steps before the result (cli/steps_output.h)
     bool m_bLatex = false; // the steps as one LaTeX block
     bool m_bExact = false; // export --as csv|tsv: fractions as p/q, for Tessarin to read back

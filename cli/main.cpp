@@ -118,7 +118,10 @@ CCallParser::CCallParser()
     app.add_flag("--unbounded", inv.m_bUnbounded,
                  "exact results of any size: fractions of unbounded integers, never an overflow (reduce, "
                  "echelon, canonical, inverse, det, add, sub, mul, scale); with --into only a result that fits "
-                 "is stored");
+                 "is stored; a result whose entries share a denominator d is printed as '(1/d) *' and "
+                 "integer rows where that is shorter");
+    app.add_flag("--whole", inv.m_bWhole, "with --unbounded: print every entry whole, no common denominator "
+                                          "factored out");
     app.add_flag("--steps", inv.m_bSteps,
                  "reduce, echelon, canonical, inverse, det: print every step, each a line '# STEP' and the "
                  "matrix after it, before a block '# result'");
@@ -140,8 +143,8 @@ CCallParser::CCallParser()
                "\nWith -f, each line of SCRIPT is one operation written as its arguments are written here\n"
                "(quoted as in a shell; # begins a comment); messages name the line. With -w BOOK and\n"
                "no operation at a terminal, tessarin-cli reads such lines interactively (type help).\n"
-               "\nExit status: 0 success; 1 fraction overflow (repeat in floating point); 2 bad usage or\n"
-               "bad input; 3 singular matrix. Messages go to standard error.\n";
+               "\nExit status: 0 success; 1 fraction overflow (repeat with --unbounded or in floating\n"
+               "point); 2 bad usage or bad input; 3 singular matrix. Messages go to standard error.\n";
     });
     m_pBook = pBook;
     m_pInto = pInto;

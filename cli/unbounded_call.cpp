@@ -83,7 +83,7 @@ CUnboundedResult RunUnbounded(const CUnboundedCall& call)
         return result;
     }
 
-    result.m_strOut = WriteExactMatrix(big, EExchangeFormat::Tsv, precision);
+    result.m_strOut = WriteExactResult(big, EExchangeFormat::Tsv, precision, call.m_bWhole);
     CMatrix base = ExactResultBase(exactOp, a);
     int nRow = 0, nCol = 0;
     if (call.m_bInto && !big.FitInto(&base, &nRow, &nCol)) {

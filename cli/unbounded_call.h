@@ -26,6 +26,7 @@ struct CUnboundedCall
     std::vector<CMatrix> m_vecStored;  // the operands as stored, for the Math operations
     std::string m_strScalar;           // the scalar of scale
     bool m_bFull = false;              // floats in full precision
+    bool m_bWhole = false;             // no common denominator factored out
     bool m_bInto = false;              // the result is to be stored
     std::string m_strInto;             // the slot's letter, for the message
 };

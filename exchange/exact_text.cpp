@@ -46,3 +46,37 @@ std::string WriteExactMatrix(const CBigMatrix& m, EExchangeFormat format, EPreci
         str += "\\end{bmatrix}\n";
     return str;
 }
+
+bool FactorsOutDenominator(const CBigMatrix& m, mpz_class* pd, CBigMatrix* pIntegers)
+{
+    mpz_class d = 1;
+    for (int i = 0; i < m.m_nRows; ++i)
+        for (int j = 0; j < m.m_nCols; ++j) {
+            if (m.m_elem[i][j].m_kind != kindFraction)
+                return false;
+            mpz_lcm(d.get_mpz_t(), d.get_mpz_t(), m.m_elem[i][j].m_q.get_den_mpz_t());
+        }
+    if (d == 1)
+        return false;
+    CBigMatrix k(m.m_nRows, m.m_nCols);
+    for (int i = 0; i < m.m_nRows; ++i)
+        for (int j = 0; j < m.m_nCols; ++j)
+            k.m_elem[i][j].SetFraction(mpq_class(m.m_elem[i][j].m_q * d));
+    const std::string strFactor = "(1/" + d.get_str() + ") *\n";
+    if (strFactor.size() + WriteExactMatrix(k, EExchangeFormat::Tsv).size() >= WriteExactMatrix(m, EExchangeFormat::Tsv).size())
+        return false;
+    *pd = d;
+    *pIntegers = std::move(k);
+    return true;
+}
+
+std::string WriteExactResult(const CBigMatrix& m, EExchangeFormat format, EPrecision precision, bool bWhole)
+{
+    mpz_class d;
+    CBigMatrix k;
+    if (bWhole || !FactorsOutDenominator(m, &d, &k))
+        return WriteExactMatrix(m, format, precision);
+    if (format == EExchangeFormat::Latex)
+        return "\\frac{1}{" + d.get_str() + "}" + WriteExactMatrix(k, format, precision);
+    return "(1/" + d.get_str() + ") *\n" + WriteExactMatrix(k, format, precision);
+}

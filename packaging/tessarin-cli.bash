@@ -122,7 +122,7 @@ _tessarin_cli()
         if $script; then
             COMPREPLY=($(compgen -W '-w --workbook --keep-going' -- "$cur"))
         else
-            COMPREPLY=($(compgen -W '-w --workbook --into --desc --as --exact --overflow-to-float --full --steps --latex --unbounded -f --file --keep-going
+            COMPREPLY=($(compgen -W '-w --workbook --into --desc --as --exact --overflow-to-float --full --steps --latex --unbounded --whole -f --file --keep-going
                 -h --help --version' -- "$cur"))
         fi
         return
@@ -156,8 +156,8 @@ _tessarin_cli()
                 set) opts='--desc' ;;
                 list | undefine) ;;
                 det) opts='--steps --latex --unbounded' ;;
-                reduce | echelon | canonical | inverse) opts='--into --steps --latex --unbounded' ;;
-                add | sub | mul | scale) opts='--into --unbounded' ;;
+                reduce | echelon | canonical | inverse) opts='--into --steps --latex --unbounded --whole' ;;
+                add | sub | mul | scale) opts='--into --unbounded --whole' ;;
                 *) opts='--into' ;;
             esac
             COMPREPLY=($(compgen -W "$opts" -- "$cur"))

@@ -1,6 +1,7 @@
 #include "ui/exact_result_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -17,7 +18,7 @@
 CExactResultWindow::CExactResultWindow(const QString& strOperation, const CBigMatrix& result, bool bSingular,
                                        bool bFits, const CMatrix& fitted, std::function<void(const CMatrix&)> fnPut,
                                        QWidget* pParent)
-    : QDialog(pParent), m_fitted(fitted), m_fnPut(std::move(fnPut))
+    : QDialog(pParent), m_strOperation(strOperation), m_result(result), m_fitted(fitted), m_fnPut(std::move(fnPut))
 {
     setWindowTitle(QStringLiteral("Exact Result"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -25,6 +26,10 @@ CExactResultWindow::CExactResultWindow(const QString& strOperation, const CBigMa
     m_pDisplay = new CMatrixDisplay(this);
     m_pNote = new QLabel(this);
     m_pNote->setWordWrap(true);
+    // Offered only where a common denominator is factored out.
+    m_checkWhole = new QCheckBox(tr("Every entry &whole"), this);
+    m_checkWhole->hide();
+    connect(m_checkWhole, &QCheckBox::toggled, this, [this] { ShowResult(); });
 
     auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help, this);
     m_buttonCopyText = pButtons->addButton(QStringLiteral("Copy as &Text"), QDialogButtonBox::ActionRole);
@@ -39,6 +44,7 @@ CExactResultWindow::CExactResultWindow(const QString& strOperation, const CBigMa
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(m_pDisplay, 1);
+    pLayout->addWidget(m_checkWhole);
     pLayout->addWidget(m_pNote);
     pLayout->addWidget(pButtons);
     resize(640, 420);
@@ -50,20 +56,14 @@ CExactResultWindow::CExactResultWindow(const QString& strOperation, const CBigMa
         m_strText = QString::fromLatin1(LoadString(IDS_SINGULAR)) + QLatin1Char('\n');
         m_buttonCopyLatex->setEnabled(false);
         m_buttonPut->setEnabled(false);
+        m_pDisplay->SetBlocks(blocks);
     } else {
-        QList<QStringList> rows;
-        for (int i = 0; i < result.m_nRows; ++i) {
-            QStringList row;
-            for (int j = 0; j < result.m_nCols; ++j)
-                row.append(QString::fromStdString(ExactElementText(result.m_elem[i][j])));
-            rows.append(row);
-        }
-        blocks.append({ strOperation, rows });
-        m_strText = QString::fromStdString(WriteExactMatrix(result, EExchangeFormat::Tsv));
-        m_strLatex = QString::fromStdString(WriteExactMatrix(result, EExchangeFormat::Latex));
+        mpz_class d;
+        CBigMatrix integers;
+        m_checkWhole->setVisible(FactorsOutDenominator(result, &d, &integers));
+        ShowResult();
         m_buttonPut->setEnabled(bFits && m_fnPut);
     }
-    m_pDisplay->SetBlocks(blocks);
     if (!bSingular && !bFits && m_fnPut) {
         int nRow = 0, nCol = 0;
         CMatrix unused;
@@ -75,6 +75,27 @@ CExactResultWindow::CExactResultWindow(const QString& strOperation, const CBigMa
     } else {
         m_pNote->hide();
     }
+}
+
+void CExactResultWindow::ShowResult()
+{
+    const bool bWhole = m_checkWhole->isChecked();
+    mpz_class d;
+    CBigMatrix integers;
+    const bool bFactored = !bWhole && FactorsOutDenominator(m_result, &d, &integers);
+    const CBigMatrix& shown = bFactored ? integers : m_result;
+    QList<QStringList> rows;
+    for (int i = 0; i < shown.m_nRows; ++i) {
+        QStringList row;
+        for (int j = 0; j < shown.m_nCols; ++j)
+            row.append(QString::fromStdString(ExactElementText(shown.m_elem[i][j])));
+        rows.append(row);
+    }
+    const QString strTitle =
+        bFactored ? tr("%1 = (1/%2) \u00d7").arg(m_strOperation, QString::fromStdString(d.get_str())) : m_strOperation;
+    m_pDisplay->SetBlocks({ { strTitle, rows } });
+    m_strText = QString::fromStdString(WriteExactResult(m_result, EExchangeFormat::Tsv, EPrecision::Grid, bWhole));
+    m_strLatex = QString::fromStdString(WriteExactResult(m_result, EExchangeFormat::Latex, EPrecision::Grid, bWhole));
 }
 
 void CExactResultWindow::OnCopyText()

@@ -5,7 +5,9 @@
 // entry in full in a CMatrixDisplay, copies it as text (rows of entries joined by
 // TAB, as tessarin-cli --unbounded prints them) or as a LaTeX bmatrix, and, when
 // every entry fits the workbook's 32-bit fractions, puts it into the grid as the
-// command would have. It changes nothing else.
+// command would have. Entries that share a denominator d are shown, and copied,
+// as (1/d) times an integer matrix where that is shorter, unless Every entry
+// whole is checked. It changes nothing else.
 #pragma once
 
 #include <functional>
@@ -16,6 +18,7 @@
 #include "algorithms/unbounded.h"
 
 class CMatrixDisplay;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 
@@ -39,7 +42,13 @@ public:
     void OnPutIntoGrid();
 
 private:
+    // The result, with a common denominator factored out unless Every entry whole is checked.
+    void ShowResult();
+
+    QString m_strOperation;
+    CBigMatrix m_result;
     CMatrixDisplay* m_pDisplay = nullptr;
+    QCheckBox* m_checkWhole = nullptr;
     QLabel* m_pNote = nullptr;
     QPushButton* m_buttonCopyText = nullptr;
     QPushButton* m_buttonCopyLatex = nullptr;

@@ -16,6 +16,12 @@ inline const std::string kOverflowText =
     "Warning: An integer computation has overflowed. Give --unbounded for the exact result, "
     "or repeat the computation using floating point values.";
 
+// OverflowingEightByEight() of tests/support/builders.h as a literal: its 32-bit
+// Row Canonical Reduce and inverse overflow.
+inline const std::string kOverflowingEightByEight =
+    "-5 -3 7 -9 9 -3 -7 -4; 1 3 6 -1 7 -8 -1 7; -5 -4 -8 -3 5 8 0 1; -8 4 8 2 5 -5 -1 6; "
+    "-3 3 -7 -3 0 -8 -6 2; 6 -2 -3 -1 -5 5 0 -4; 8 -7 4 -9 -4 2 -6 -7; -6 2 6 7 4 2 -6 2";
+
 struct CRun
 {
     int m_nExit = -1;

@@ -165,11 +165,9 @@ struct COverflowCase
 
 TEST(CliStepsOverflow, ExactStepsANoteAndTheExitOfThePlainCall)
 {
-    // Entries -9..9, nonsingular: its canonical form is the identity, but the
-    // 32-bit fractions overflow midway.
-    const std::string strEight = "-5 -3 7 -9 9 -3 -7 -4; 1 3 6 -1 7 -8 -1 7; -5 -4 -8 -3 5 8 0 1; "
-                                 "-8 4 8 2 5 -5 -1 6; -3 3 -7 -3 0 -8 -6 2; 6 -2 -3 -1 -5 5 0 -4; "
-                                 "8 -7 4 -9 -4 2 -6 -7; -6 2 6 7 4 2 -6 2";
+    // Nonsingular: its canonical form is the identity, but the 32-bit fractions
+    // overflow midway.
+    const std::string& strEight = kOverflowingEightByEight;
     std::string strIdentity;
     for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 8; ++j)

@@ -1,6 +1,8 @@
 // tessarin-cli --unbounded: exact results where the 32-bit fractions overflow
 // (each case overflows without --unbounded), the texts with every digit, floats
 // as without it, and --into that stores what fits and names what does not.
+#include <algorithm>
+
 #include "cli_runner.h"
 #include "matrix/document.h"
 #include "matrix/matrix.h"
@@ -47,7 +49,7 @@ TEST_P(CliUnbounded, PrintsTheExactResult)
 INSTANTIATE_TEST_SUITE_P(Operations, CliUnbounded, ::testing::Values(
     CUnboundedCase{ { "det", kEight }, "-489708236483496\n", true },
     CUnboundedCase{ { "inverse", "65536 1; 0 32768" }, "1/65536\t-1/2147483648\n0\t1/32768\n", true },
-    CUnboundedCase{ { "inverse", "2147483647 0; 0 -2147483647" }, "1/2147483647\t0\n0\t-1/2147483647\n", true },
+    CUnboundedCase{ { "inverse", "2147483647 0; 0 -2147483647" }, "(1/2147483647) *\n1\t0\n0\t-1\n", true },
     CUnboundedCase{ { "add", "2147483647 1/2", "1 1/2" }, "2147483648\t1\n", true },
     CUnboundedCase{ { "sub", "-2147483647", "1" }, "-2147483648\n", true },
     CUnboundedCase{ { "mul", "65536 1/65536", "32768; 1/32768" }, "4611686018427387905/2147483648\n", true },
@@ -85,6 +87,25 @@ TEST(CliUnboundedErrors, SingularShapesAndOperationsWithoutAVariant)
     EXPECT_EQ(noVariant.m_nExit, 2);
     EXPECT_EQ(noVariant.m_strErr, "tessarin-cli: --unbounded goes with reduce, echelon, canonical, inverse, det, "
                                   "add, sub, mul and scale only\n");
+}
+
+// The exact 8 x 8 inverse's 64 fractions share one denominator: it is printed once.
+TEST(CliUnboundedFactor, ACommonDenominatorIsPrintedOnceUnlessWhole)
+{
+    const CRun run = RunCli({ "--unbounded", "inverse", kOverflowingEightByEight });
+    EXPECT_EQ(run.m_nExit, 0);
+    EXPECT_EQ(run.m_strOut.rfind("(1/26700220) *\n142504\t2535796\t", 0), 0u) << run.m_strOut;
+    EXPECT_EQ(std::count(run.m_strOut.begin(), run.m_strOut.end(), '/'), 1);
+    EXPECT_EQ(std::count(run.m_strOut.begin(), run.m_strOut.end(), '\n'), 9);
+
+    const CRun whole = RunCli({ "--unbounded", "--whole", "inverse", kOverflowingEightByEight });
+    EXPECT_EQ(whole.m_nExit, 0);
+    EXPECT_EQ(whole.m_strOut.rfind("35626/6675055\t", 0), 0u) << whole.m_strOut;
+    EXPECT_EQ(std::count(whole.m_strOut.begin(), whole.m_strOut.end(), '\n'), 8);
+
+    const CRun refused = RunCli({ "--whole", "inverse", "1 2; 3 4" });
+    EXPECT_EQ(refused.m_nExit, 2);
+    EXPECT_EQ(refused.m_strErr, "tessarin-cli: --whole goes with --unbounded only\n");
 }
 
 class CliUnboundedInto : public CCliBookTest

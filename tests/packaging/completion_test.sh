@@ -47,7 +47,7 @@ expect()
 ops=$(help_operations "$cli" | cut -d' ' -f1 | sort | tr '\n' ,)
 expect "${ops%,}" tessarin-cli ''
 expect "scale,set,show,sub" tessarin-cli s
-expect "--as,--desc,--exact,--file,--full,--help,--into,--keep-going,--latex,--overflow-to-float,--steps,--unbounded,--version,--workbook" tessarin-cli --
+expect "--as,--desc,--exact,--file,--full,--help,--into,--keep-going,--latex,--overflow-to-float,--steps,--unbounded,--version,--whole,--workbook" tessarin-cli --
 expect "--unbounded" tessarin-cli --u
 # A script holds the operations: after -f, only the options that go with it.
 expect "book.mtx,data.csv,my dir,sub" tessarin-cli -w book.mtx -f ''
@@ -72,12 +72,12 @@ expect "A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P" tessarin-cli -w book.mtx set ''
 # Files where a file goes; nothing for an element; the options after the operands.
 expect "book.mtx,data.csv,my dir,sub" tessarin-cli -w book.mtx import C ''
 expect "" tessarin-cli -w book.mtx scale B ''
-expect "--into,--unbounded" tessarin-cli -w book.mtx scale B 2 ''
+expect "--into,--unbounded,--whole" tessarin-cli -w book.mtx scale B 2 ''
 expect "--into" tessarin-cli -w book.mtx transpose B ''
 expect "--as,--exact" tessarin-cli -w book.mtx export B ''
 expect "--desc,--overflow-to-float" tessarin-cli -w book.mtx import C data.csv ''
 expect "--latex,--steps,--unbounded" tessarin-cli -w book.mtx det B ''
-expect "--into,--latex,--steps,--unbounded" tessarin-cli canonical '1 2' ''
+expect "--into,--latex,--steps,--unbounded,--whole" tessarin-cli canonical '1 2' ''
 expect "" tessarin-cli -w book.mtx list ''
 
 # The script's operations and their operands are those --help lists.

@@ -2,6 +2,7 @@
 // the exact result in a window of its own, every entry whole, copied as text and
 // LaTeX, and put into the grid when it fits.
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
@@ -70,11 +71,23 @@ TEST_F(CExactResultTest, AnEightByEightInverseThatOverflowedIsShownExactly)
     ASSERT_NE(pWindow, nullptr);
     EXPECT_EQ(m_alerts.m_events.size(), 2u);
     const CBigMatrix inverse = CBigMatrix(m).Inverse();
-    EXPECT_EQ(pWindow->GetText().toStdString(), WriteExactMatrix(inverse, EExchangeFormat::Tsv));
+    auto shownText = [pWindow] {
+        QString str;
+        for (QLabel* pLabel : pWindow->findChild<CMatrixDisplay*>()->widget()->findChildren<QLabel*>())
+            str += pLabel->text() + QLatin1Char('\n');
+        return str;
+    };
+    // The 64 entries share one denominator: shown and copied as (1/d) times integers.
+    EXPECT_TRUE(pWindow->GetText().startsWith(QStringLiteral("(1/244854118241748) *\n")));
+    EXPECT_TRUE(shownText().contains(QStringLiteral("Inverse = (1/244854118241748) \u00d7")));
+    EXPECT_FALSE(shownText().contains(QLatin1Char('/') + QStringLiteral("61213529560437\n")));
+    EXPECT_TRUE(pWindow->GetLatex().startsWith(QStringLiteral("\\frac{1}{244854118241748}\\begin{bmatrix}\n")));
     // Every entry whole: the display holds each text in full, 61213529560437 and all.
-    QString strShown;
-    for (QLabel* pLabel : pWindow->findChild<CMatrixDisplay*>()->widget()->findChildren<QLabel*>())
-        strShown += pLabel->text() + QLatin1Char('\n');
+    QCheckBox* pWhole = pWindow->findChild<QCheckBox*>();
+    ASSERT_TRUE(pWhole && pWhole->isVisibleTo(pWindow));
+    pWhole->click();
+    EXPECT_EQ(pWindow->GetText().toStdString(), WriteExactMatrix(inverse, EExchangeFormat::Tsv));
+    const QString strShown = shownText();
     EXPECT_TRUE(strShown.contains(QStringLiteral("14932150784471/61213529560437"))) << strShown.toStdString();
     EXPECT_TRUE(strShown.contains(QStringLiteral("Inverse")));
     // The inverse does not fit 32-bit fractions: it cannot go into the grid.
