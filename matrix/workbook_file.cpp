@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <cstdio>
+#include <random>
 
 // POSIX for the file steps: the standard library has no way to sync a file or to
 // create one exclusively under a fresh name.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -166,26 +168,67 @@ std::string ResolveTarget(const std::string& strPath)
     return strCurrent; // a loop: the save fails on it with the system's reason
 }
 
-// The one temporary file of a target. Only the holder of the exclusive lock
-// writes it, so a fixed name is safe, and a file left by a killed save is removed
-// by the next one.
-std::string TempNameFor(const std::string& strTarget)
+// The name every temporary file of a target begins with, ".NAME.tessarin-save",
+// without its folder; long names are cut so that the whole still fits.
+std::string TempPrefixFor(const std::string& strTarget)
 {
     const std::size_t nSlash = strTarget.rfind('/');
-    const std::string strFolder = nSlash == std::string::npos ? std::string() : strTarget.substr(0, nSlash + 1);
-    // Cut long names so that the temporary name still fits the file system.
-    const std::string strName = (nSlash == std::string::npos ? strTarget : strTarget.substr(nSlash + 1)).substr(0, 200);
-    return strFolder + "." + strName + ".tessarin-save";
+    return "." + (nSlash == std::string::npos ? strTarget : strTarget.substr(nSlash + 1)).substr(0, 200) +
+           ".tessarin-save";
 }
 
-int CreateTemp(const std::string& strTemp)
+constexpr std::size_t kTempSuffix = 7; // "." and six random letters or digits
+
+// Whether a folder entry is a temporary file of the target: the prefix alone
+// (what earlier versions used) or with a random suffix.
+bool IsTempName(const std::string& strName, const std::string& strPrefix)
 {
-    // Unlinked first and then created exclusively, so whatever stood under the
-    // name (a stale copy, a planted link) is never written through.
-    if (::unlink(strTemp.c_str()) != 0 && errno != ENOENT)
-        return -1;
-    // 0644 is cut by the umask, as for any new file the user makes.
-    return ::open(strTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    return strName.compare(0, strPrefix.size(), strPrefix) == 0 &&
+           (strName.size() == strPrefix.size() ||
+            (strName.size() == strPrefix.size() + kTempSuffix && strName[strPrefix.size()] == '.'));
+}
+
+// Temporary files that a killed save of this user left: removed by the next save,
+// which holds the exclusive lock, so none of them is being written. Files of other
+// users, links and folders under such names are left alone: in a folder others
+// can write, anyone may have put them there.
+void RemoveOwnLeftovers(const std::string& strTarget)
+{
+    const std::string strPrefix = TempPrefixFor(strTarget);
+    DIR* pDir = ::opendir(FolderOf(strTarget).c_str());
+    if (!pDir)
+        return;
+    const int fdDir = ::dirfd(pDir);
+    while (const struct dirent* pEntry = ::readdir(pDir)) {
+        struct stat st;
+        if (IsTempName(pEntry->d_name, strPrefix) &&
+            ::fstatat(fdDir, pEntry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid())
+            ::unlinkat(fdDir, pEntry->d_name, 0);
+    }
+    ::closedir(pDir);
+}
+
+// A new temporary file beside the target, created exclusively under a name with a
+// random suffix: no one can plant a link or a file at it in advance, and one that
+// happens to exist is passed over. *pstrTemp gets its path.
+int CreateTemp(const std::string& strTarget, std::string* pstrTemp)
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device device;
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof kLetters) - 2);
+    const std::string strFolder = FolderOf(strTarget);
+    for (int nTry = 0; nTry < 100; ++nTry) {
+        std::string strSuffix = ".";
+        for (std::size_t k = 1; k < kTempSuffix; ++k)
+            strSuffix += kLetters[pick(device)];
+        *pstrTemp = strFolder + "/" + TempPrefixFor(strTarget) + strSuffix;
+        // 0644 is cut by the umask, as for any new file the user makes.
+        const int fd = ::open(pstrTemp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 bool SameFolder(int fd, const std::string& strFolder)
@@ -227,9 +270,16 @@ bool ReplaceFile(const std::string& strPath, const std::vector<unsigned char>& b
         return Fail(pstrError, "Cannot write " + strTarget + ": the file is read-only");
     if (bExists && ::access(strTarget.c_str(), W_OK) != 0)
         return Fail(pstrError, DescribeErrno("Cannot write", strTarget));
+    // The new file is renamed over the old one: every other name of the old file
+    // would keep the old contents, and the workbook would silently become two.
+    if (bExists && S_ISREG(st.st_mode) && st.st_nlink > 1)
+        return Fail(pstrError, "Cannot save " + strTarget + ": the file has " + std::to_string(st.st_nlink) +
+                                   " hard links, and saving would split them (the other names would keep the "
+                                   "old contents); save it under a name of its own");
 
-    const std::string strTemp = TempNameFor(strTarget);
-    const int fd = CreateTemp(strTemp);
+    RemoveOwnLeftovers(strTarget);
+    std::string strTemp;
+    const int fd = CreateTemp(strTarget, &strTemp);
     if (fd < 0)
         return Fail(pstrError, DescribeErrno("Cannot create a file in", FolderOf(strTarget)));
 

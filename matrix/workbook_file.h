@@ -87,11 +87,14 @@ private:
 // All or nothing: the bytes go to a file in the target's folder, which is synced
 // and then renamed over the target, so a failure at any step leaves the old file
 // as it was. The save holds the exclusive workbook lock, which it takes itself
-// unless the caller passes one it holds; under the lock the temporary file has a
-// fixed name, so one left by a killed save is replaced by the next save. A
-// symbolic link is followed and kept, even when its target does not exist yet;
-// an existing file keeps its permission bits (not its owner), a new one gets 0644
-// less the umask; a read-only file is not replaced. On failure returns false and,
+// unless the caller passes one it holds. The temporary file is created
+// exclusively under ".NAME.tessarin-save." and a random suffix, so nothing another
+// user plants in a shared folder can break or redirect the save; files that a
+// killed save of the same user left are removed by the next save. A symbolic link
+// is followed and kept, even when its target does not exist yet; an existing file
+// keeps its permission bits (not its owner), a new one gets 0644 less the umask; a
+// read-only file is not replaced, and neither is a file with more than one hard
+// link (the rename would split them). On failure returns false and,
 // if pstrError is given, a reason in words.
 bool SaveWorkbookFile(const CTessarinDoc& doc, const std::string& strPath, std::string* pstrError);
 bool SaveWorkbookFile(const CTessarinDoc& doc, const std::string& strPath, const CWorkbookLock& lock,

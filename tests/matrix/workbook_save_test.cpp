@@ -232,3 +232,60 @@ TEST_F(WorkbookSave, FileOutcomes)
         EXPECT_TRUE(IsEmptyWorkbook(doc));
     }
 }
+
+// In a folder others can write, what another user puts at a temporary file's
+// name (a link to a file of ours, a file or a folder of theirs) neither breaks a
+// save nor is written through; what our own killed saves left is removed.
+TEST_F(WorkbookSave, PlantedNamesNeitherBreakNorRedirectASave)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "planting files of another user needs root";
+    constexpr uid_t kOther = 65534;
+    fs::permissions(m_dir, static_cast<fs::perms>(01777));
+    const fs::path path = m_dir / "book.mtx";
+    const fs::path victim = m_dir / "victim";
+    WriteBytes(victim, { 7, 7, 7 });
+    ASSERT_EQ(::chown(victim.c_str(), kOther, kOther), 0);
+    const std::string strPrefix = ".book.mtx.tessarin-save";
+    const fs::path planted[] = { m_dir / strPrefix, m_dir / (strPrefix + ".AAAAAA"), m_dir / (strPrefix + ".BBBBBB") };
+    fs::create_symlink(victim, planted[0]);
+    WriteBytes(planted[1], { 1 });
+    fs::create_directory(planted[2]);
+    for (const fs::path& p : planted)
+        ASSERT_EQ(::lchown(p.c_str(), kOther, kOther), 0);
+    // Left by a killed save of ours, under the old fixed name's pattern.
+    WriteBytes(m_dir / (strPrefix + ".CCCCCC"), { 2 });
+
+    const CTessarinDoc doc = MakeRichWorkbook(21);
+    for (int nSave = 0; nSave < 3; ++nSave) {
+        std::string strError;
+        ASSERT_TRUE(SaveWorkbookFile(doc, path.string(), &strError)) << strError;
+    }
+    EXPECT_EQ(ReadBytes(path), SaveWorkbookBytes(doc));
+    EXPECT_EQ(ReadBytes(victim), (std::vector<unsigned char>{ 7, 7, 7 }));
+    EXPECT_TRUE(fs::is_symlink(planted[0]));
+    EXPECT_EQ(ReadBytes(planted[1]), (std::vector<unsigned char>{ 1 }));
+    EXPECT_TRUE(fs::is_directory(planted[2]));
+    EXPECT_EQ(Names(), (std::vector<std::string>{ strPrefix, strPrefix + ".AAAAAA", strPrefix + ".BBBBBB",
+                                                  "book.mtx", "victim" }));
+}
+
+// Renaming over a file with other hard links would leave them the old contents.
+TEST_F(WorkbookSave, AFileWithOtherHardLinksIsNotSplit)
+{
+    const fs::path path = m_dir / "book.mtx";
+    const fs::path other = m_dir / "other.mtx";
+    const std::vector<unsigned char> old = SaveWorkbookBytes(MakeRichWorkbook(22));
+    WriteBytes(path, old);
+    fs::create_hard_link(path, other);
+    std::string strError;
+    EXPECT_FALSE(SaveWorkbookFile(CTessarinDoc(), path.string(), &strError));
+    EXPECT_NE(strError.find("2 hard links"), std::string::npos) << strError;
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(ReadBytes(other), old);
+    EXPECT_EQ(fs::hard_link_count(path), 2u);
+
+    fs::remove(other);
+    EXPECT_TRUE(SaveWorkbookFile(CTessarinDoc(), path.string(), &strError)) << strError;
+    EXPECT_EQ(Names(), (std::vector<std::string>{ "book.mtx" }));
+}
