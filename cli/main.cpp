@@ -5,19 +5,24 @@
 // cli_app.cpp, scripts in session.cpp, the interactive mode in interactive.cpp.
 #include <algorithm>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <CLI/CLI.hpp>
 
 #include "cli/cli_app.h"
 #include "cli/interactive.h"
+#include "cli/line_reader.h"
 #include "cli/session.h"
+#include "exchange/text_excerpt.h"
 
 namespace {
 
@@ -39,11 +44,31 @@ std::string Unmark(std::string str)
     return str;
 }
 
-// CLI11's messages quote the arguments as it saw them.
-std::string UnmarkAll(std::string str)
+// CLI11's messages quote the arguments as it saw them: without the marks, and a
+// long or binary argument as a short escaped excerpt.
+std::string UnmarkAll(std::string str, const std::vector<std::string>& vecArgs)
 {
     str.erase(std::remove(str.begin(), str.end(), kMark), str.end());
+    for (const std::string& strArg : vecArgs) {
+        const std::string strExcerpt = QuotedExcerpt(strArg);
+        if (strArg.empty() || strExcerpt.size() == strArg.size() + 2)
+            continue;
+        for (std::size_t nAt = 0; (nAt = str.find(strArg, nAt)) != std::string::npos; nAt += strExcerpt.size())
+            str.replace(nAt, strArg.size(), strExcerpt);
+    }
     return str;
+}
+
+// --help and --version: their text, or a failure when it cannot be written.
+int PrintHelpOrVersion(CLI::App& app, const CLI::ParseError& e, const std::string& strPrefix)
+{
+    const int nCode = app.exit(e);
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << strPrefix << "cannot write standard output\n";
+        return kExitBadInput;
+    }
+    return nCode;
 }
 
 // The usage line names the operation and operands as people write them.
@@ -186,11 +211,11 @@ int RunArguments(const std::vector<std::string>& vecIn, const CCallSite* pSite)
     try {
         app.parse(vecArgs);
     } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
+        return PrintHelpOrVersion(app, e, strPrefix);
     } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
+        return PrintHelpOrVersion(app, e, strPrefix);
     } catch (const CLI::ParseError& e) {
-        std::cerr << strPrefix << UnmarkAll(e.what()) << "\n";
+        std::cerr << strPrefix << UnmarkAll(e.what(), vecIn) << "\n";
         return kExitBadInput;
     }
 
@@ -251,12 +276,15 @@ int RunScriptFile(std::string strBook, CRunOptions run)
     CSession session([](const std::vector<std::string>& vecWords,
                         const CCallSite& site) { return RunArguments(vecWords, &site); },
                      std::move(strBook));
-    if (run.m_strScript == "-")
-        return session.RunScript(std::cin, true, run.m_bKeepGoing);
-    std::ifstream in(run.m_strScript);
-    if (!in)
-        throw std::runtime_error(run.m_strScript + ": cannot open the script");
-    return session.RunScript(in, false, run.m_bKeepGoing);
+    const bool bStdin = run.m_strScript == "-";
+    const int fd = bStdin ? STDIN_FILENO : ::open(run.m_strScript.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw std::runtime_error(run.m_strScript + ": cannot open the script: " + std::strerror(errno));
+    CLineReader reader(fd, kMaxScriptLine);
+    const int nCode = session.RunScript(reader, bStdin, run.m_bKeepGoing);
+    if (!bStdin)
+        ::close(fd);
+    return nCode;
 }
 
 } // namespace
