@@ -183,14 +183,16 @@ private:
         for (;;) {
             int nCount = 0;
             const char* pszLine = m_lib.m_pfnGets(pEdit, &nCount);
-            if (!pszLine || nCount <= 0)
-                break;
+            // Checked first: an empty line that Ctrl+C ends comes back as no line.
             if (m_bCancelled) {
                 m_bCancelled = false;
+                std::cout << "^C\n" << std::flush; // as a shell shows it
                 if (!OnInterrupt(m_bCancelledEmpty))
                     break;
                 continue;
             }
+            if (!pszLine || nCount <= 0)
+                break;
             std::string strLine(pszLine, static_cast<std::size_t>(nCount));
             if (!strLine.empty() && strLine.back() == '\n')
                 strLine.pop_back();
