@@ -127,7 +127,8 @@ CCallParser::CCallParser()
     CLI::Option* pInto = app.add_option("--into", inv.m_strInto,
                                         "also store the result into SLOT of BOOK and save BOOK (creates BOOK)")
                              ->type_name("SLOT");
-    CLI::Option* pDesc = app.add_option("--desc", inv.m_strDesc, "the description for set and import")
+    CLI::Option* pDesc = app.add_option("--desc", inv.m_strDesc, "the description for set and import; without it a slot that holds a matrix keeps its own, "
+                                          "also under --into; --desc '' clears it")
                              ->type_name("TEXT");
     CLI::Option* pAs = app.add_option("--as", inv.m_strAs, "export format: csv, tsv, latex, latex-doc or mm")
                            ->type_name("FORMAT");
@@ -166,8 +167,10 @@ CCallParser::CCallParser()
     app.footer([] {
         return "\n" + DescribeOperations() +
                "\nWith -f, each line of SCRIPT is one operation written as its arguments are written here\n"
-               "(quoted as in a shell; # begins a comment); messages name the line. With -w BOOK and\n"
-               "no operation at a terminal, tessarin-cli reads such lines interactively (type help).\n"
+               "(quoted as in a shell; # begins a comment; at most 1 MiB); messages name the line. With\n"
+               "-w BOOK and no operation at a terminal, tessarin-cli reads such lines interactively\n"
+               "(type help; Ctrl+C drops a line, Ctrl+D or quit ends). Standard input is read before\n"
+               "BOOK is locked; a script from a pipe or terminal locks BOOK only while a line runs.\n"
                "\nExit status: 0 success; 1 fraction overflow (repeat with --unbounded or in floating\n"
                "point); 2 bad usage or bad input; 3 singular matrix. Messages go to standard error.\n";
     });
