@@ -17,6 +17,7 @@
 #include "cli/unbounded_call.h"
 #include "cli/steps_output.h"
 #include "exchange/exchange_formats.h"
+#include "exchange/text_excerpt.h"
 #include "matrix/alerts.h"
 #include "matrix/archive.h"
 #include "matrix/document.h"
@@ -126,13 +127,16 @@ int SlotToWrite(const std::string& str)
         if (ch >= 'A' && ch <= 'P')
             return ch - 'A';
     }
-    throw CBadInput("unknown slot '" + str + "': slots are the letters A to P");
+    throw CBadInput("unknown slot " + QuotedExcerpt(str) + ": slots are the letters A to P");
 }
 
 // What a file operand of import holds. A folder or device is refused; a named
 // pipe is opened without waiting for a writer, so one that nobody writes ends at once.
 std::string ReadInputFile(const std::string& strPath)
 {
+    // The system would read the name only up to a NUL: another file.
+    if (strPath.find('\0') != std::string::npos)
+        throw CBadInput("the file name " + QuotedExcerpt(strPath) + " holds a NUL byte");
     struct stat st;
     if (::stat(strPath.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
@@ -195,6 +199,7 @@ public:
     int Run()
     {
         ReadCommand();
+        ReadStdinOperand();
         OpenBook();
         ResolveOperands();
         Apply();
@@ -205,10 +210,10 @@ public:
 
 private:
     void ReadCommand();
+    void ReadStdinOperand();
     void OpenBook();
     void ResolveOperands();
     COperand ResolveMatrix(const std::string& str);
-    std::string ReadStdin(const std::string& strWhat);
     CMatrix ReadFile(const std::string& strBytes, const std::string& strWhat) const;
     void Apply();
     void Store();
@@ -232,6 +237,16 @@ private:
     {
         return std::string(1, static_cast<char>('A' + nSlot));
     }
+    // A slot that holds a matrix keeps its description, as the window's Update keeps
+    // it, unless --desc gives one; an undefined slot takes the result's own (a
+    // copied slot's, or none).
+    void KeepDescription(int nSlot)
+    {
+        if (m_inv.m_bDesc)
+            m_result.m_strDescription = m_inv.m_strDesc;
+        else if (m_doc.m_matrix[nSlot].IsDefined())
+            m_result.m_strDescription = m_doc.m_matrix[nSlot].m_strDescription;
+    }
     // The slots as this call sees them: its own copy once it will change them.
     const CTessarinDoc& Doc() const { return m_bWritesBook ? m_doc : m_book.Doc(); }
 
@@ -248,6 +263,7 @@ private:
     COpenBook& m_book;   // that, or the one the session holds open
     CTessarinDoc m_doc;  // the slots a call that saves changes, saved all or nothing
     bool m_bStdinUsed = false;
+    std::string m_strStdin; // what a '-' operand read, before the workbook was locked
     std::vector<COperand> m_vecMatrices;
     CMatrix m_imported;
 
@@ -265,14 +281,14 @@ void CCall::ReadCommand()
         if (inv.m_strOp == op.pszName)
             m_pOp = &op;
     if (!m_pOp)
-        throw CBadInput("unknown operation '" + inv.m_strOp + "'; tessarin-cli --help lists them");
+        throw CBadInput("unknown operation " + QuotedExcerpt(inv.m_strOp) + "; tessarin-cli --help lists them");
     const COperation& op = *m_pOp;
 
     if (inv.m_vecOperands.size() < op.vecArgs.size())
         throw CBadInput(std::string(op.pszName) + " needs " + std::to_string(op.vecArgs.size()) + " operand" +
                         (op.vecArgs.size() == 1 ? "" : "s") + ": " + Usage(op));
     if (inv.m_vecOperands.size() > op.vecArgs.size())
-        throw CBadInput("extra operand '" + inv.m_vecOperands[op.vecArgs.size()] + "': " + Usage(op));
+        throw CBadInput("extra operand " + QuotedExcerpt(inv.m_vecOperands[op.vecArgs.size()]) + ": " + Usage(op));
     if (inv.m_bInto && !op.bInto)
         throw CBadInput(std::string("--into does not go with ") + op.pszName +
                         (op.op == EOp::Det ? ": a determinant is one element, not a matrix" : ""));
@@ -292,7 +308,7 @@ void CCall::ReadCommand()
     if (inv.m_bAs && op.op != EOp::Export)
         throw CBadInput("--as goes with export only");
     if (inv.m_bAs && !LookUpExchangeFormat(inv.m_strAs, &m_format))
-        throw CBadInput("--as: unknown format '" + inv.m_strAs + "' (csv, tsv, latex, latex-doc or mm)");
+        throw CBadInput("--as: unknown format " + QuotedExcerpt(inv.m_strAs) + " (csv, tsv, latex, latex-doc or mm)");
     if (inv.m_bExact && (op.op != EOp::Export || (m_format != EExchangeFormat::Csv && m_format != EExchangeFormat::Tsv)))
         throw CBadInput("--exact goes with export --as csv or tsv only");
     if (inv.m_bOverflowToFloat && op.op != EOp::Import &&
@@ -307,30 +323,38 @@ void CCall::ReadCommand()
         m_nTarget = SlotToWrite(inv.m_vecOperands[0]);
 }
 
+// Standard input is read before the workbook is locked: a person typing a matrix,
+// or a pipe that is slow to fill, must not hold up the window and other runs. A
+// script that holds its workbook lets it go meanwhile and reads it again after.
+void CCall::ReadStdinOperand()
+{
+    for (std::size_t k = 0; k < m_pOp->vecArgs.size(); ++k) {
+        if (m_inv.m_vecOperands[k] != "-" || (m_pOp->vecArgs[k] != EArg::Matrix && m_pOp->vecArgs[k] != EArg::File))
+            continue;
+        if (m_site.m_pszStdin)
+            throw CBadInput(std::string("standard input ('-') is ") + m_site.m_pszStdin +
+                            " here; give the matrix or file itself");
+        if (m_bStdinUsed)
+            throw CBadInput("standard input ('-') can stand for one operand only");
+        m_bStdinUsed = true;
+        m_book.Close();
+        m_strStdin = ReadLimited(std::cin, "standard input");
+    }
+}
+
 // Takes the workbook's lock before reading it, exclusive when this call will save:
 // a read-modify-write that no other run can interleave with. A session's workbook
-// is open already, under its exclusive lock.
+// is open already, under its exclusive lock, unless standard input let it go.
 void CCall::OpenBook()
 {
     if (!m_inv.m_bBook)
         return;
     if (!m_book.IsOpen())
-        m_book.Open(m_inv.m_strBook, m_bWritesBook, m_alerts);
+        m_book.Open(m_inv.m_strBook, m_bWritesBook || m_site.m_pBook, m_alerts);
     if (!m_book.Exists() && (!m_bWritesBook || m_pOp->op == EOp::Undefine))
         throw CBadInput(m_inv.m_strBook + ": no such workbook (set, import and --into create one)");
     if (m_bWritesBook)
         m_doc = m_book.Doc();
-}
-
-std::string CCall::ReadStdin(const std::string& strWhat)
-{
-    if (m_site.m_pszStdin)
-        throw CBadInput(std::string("standard input ('-') is ") + m_site.m_pszStdin +
-                        " here; give the matrix or file itself");
-    if (m_bStdinUsed)
-        throw CBadInput("standard input ('-') can stand for one operand only");
-    m_bStdinUsed = true;
-    return ReadLimited(std::cin, strWhat);
 }
 
 // The exchange reader's matrix; its notes go to standard error.
@@ -361,7 +385,7 @@ COperand CCall::ResolveMatrix(const std::string& str)
             throw CBadInput("slot " + Slot(nSlot) + " of " + m_inv.m_strBook + " is undefined");
         operand.m_bSlot = true;
     } else if (str == "-") {
-        const std::string strText = ReadStdin("standard input");
+        const std::string& strText = m_strStdin;
         // What tessarin-cli prints (TAB-separated rows, signed exponents, inf, nan)
         // is read as a file is; a literal's ';' rows or '1,2' as a literal.
         if (strText.find_first_of(";,") == std::string::npos)
@@ -369,7 +393,7 @@ COperand CCall::ResolveMatrix(const std::string& str)
         else
             operand.m_matrix = ParseMatrixLiteral(strText, "the matrix on standard input");
     } else {
-        operand.m_matrix = ParseMatrixLiteral(str, "the matrix '" + str + "'");
+        operand.m_matrix = ParseMatrixLiteral(str, "the matrix " + QuotedExcerpt(str));
     }
     return operand;
 }
@@ -383,7 +407,7 @@ void CCall::ResolveOperands()
         } else if (m_pOp->vecArgs[k] == EArg::File) {
             const bool bStdin = str == "-";
             const std::string strWhat = bStdin ? "standard input" : str;
-            m_imported = ReadFile(bStdin ? ReadStdin(strWhat) : ReadInputFile(str), strWhat);
+            m_imported = ReadFile(bStdin ? m_strStdin : ReadInputFile(str), strWhat);
         }
     }
 }
@@ -439,8 +463,7 @@ void CCall::Apply()
         break;
     case EOp::Set:
         m_result = Working(0);
-        if (m_inv.m_bDesc)
-            m_result.m_strDescription = m_inv.m_strDesc;
+        KeepDescription(m_nTarget);
         m_doc.m_matrix[m_nTarget] = m_result;
         m_doc.SetModifiedFlag();
         m_bMatrixResult = false;
@@ -550,8 +573,7 @@ void CCall::Apply()
     }
     case EOp::Import:
         m_result = m_imported;
-        if (m_inv.m_bDesc)
-            m_result.m_strDescription = m_inv.m_strDesc;
+        KeepDescription(m_nTarget);
         m_doc.m_matrix[m_nTarget] = m_result;
         m_doc.SetModifiedFlag();
         m_bMatrixResult = false;
@@ -566,6 +588,7 @@ void CCall::Apply()
 void CCall::Store()
 {
     if (m_nInto >= 0) {
+        KeepDescription(m_nInto);
         m_doc.m_matrix[m_nInto] = m_result;
         m_doc.SetModifiedFlag();
     }

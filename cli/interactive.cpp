@@ -2,11 +2,14 @@
 
 #include <dlfcn.h>
 #include <histedit.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
 
+#include "cli/line_reader.h"
 #include "cli/script_line.h"
 #include "matrix/document.h"
 
@@ -60,7 +63,8 @@ std::string HelpText()
     return "Type one operation a line, as its arguments follow 'tessarin-cli -w BOOK' in a shell:\n"
            "  inverse A --into B      det '1 2; 3 4'      export B --as latex      list\n"
            "Quote a literal that holds blanks. Tab completes operations, options and slot\n"
-           "letters; the arrow keys recall earlier lines; quit or Ctrl+D ends. Each line that\n"
+           "letters; the arrow keys recall earlier lines; Ctrl+C drops the line being typed;\n"
+           "quit, Ctrl+D or Ctrl+C twice at an empty prompt ends. Each line that\n"
            "changes the workbook saves it. --help lists the options.\n\nOperations:\n" +
            DescribeOperationsBriefly();
 }
@@ -89,9 +93,24 @@ public:
     }
 
 private:
+    // Ctrl+C drops the line being typed (and the lines of a quote that goes on); a
+    // second Ctrl+C at an empty prompt ends the session. False when it ends.
+    bool OnInterrupt(bool bEmpty)
+    {
+        bEmpty = bEmpty && m_strPending.empty();
+        m_strPending.clear();
+        if (bEmpty && m_bInterruptedEmpty)
+            return false;
+        m_bInterruptedEmpty = bEmpty;
+        if (bEmpty)
+            std::cout << "(Ctrl+C again, Ctrl+D or quit ends the session)\n" << std::flush;
+        return true;
+    }
+
     // Runs one line (or several, while a quote goes on); false at quit.
     bool Take(const std::string& strText)
     {
+        m_bInterruptedEmpty = false;
         std::vector<std::string> vecWords;
         if (SplitScriptLine(strText, &vecWords) == ESplit::Continued) {
             m_strPending = strText + '\n';
@@ -107,12 +126,32 @@ private:
         return true;
     }
 
+    static void OnSigInt(int) {}
+
     void RunPlain()
     {
+        // Ctrl+C interrupts the wait for a line; while a line runs it ends the program.
+        struct sigaction action = {}, old = {};
+        action.sa_handler = &CInteractive::OnSigInt;
+        sigemptyset(&action.sa_mask);
+        CLineReader reader(STDIN_FILENO, kMaxScriptLine, true);
         std::string strLine;
         for (;;) {
             std::cout << (m_strPending.empty() ? kPrompt : kMorePrompt) << std::flush;
-            if (!std::getline(std::cin, strLine) || !Take(m_strPending + strLine))
+            ::sigaction(SIGINT, &action, &old);
+            const ELineRead read = reader.Read(&strLine);
+            ::sigaction(SIGINT, &old, nullptr);
+            if (read == ELineRead::Interrupted) {
+                std::cout << '\n';
+                if (!OnInterrupt(true))
+                    break;
+                continue;
+            }
+            if (read == ELineRead::TooLong) {
+                std::cerr << "tessarin-cli: the line is longer than " << kMaxScriptLine << " bytes\n";
+                break;
+            }
+            if (read != ELineRead::Line || !Take(m_strPending + strLine))
                 break;
         }
         std::cout << '\n';
@@ -134,10 +173,24 @@ private:
         m_lib.m_pfnWSet(pEdit, EL_ADDFN, L"tessarin-complete", L"Complete an operation, option or slot",
                         &CInteractive::Complete);
         m_lib.m_pfnSet(pEdit, EL_BIND, "^I", "tessarin-complete", nullptr);
+        // Ctrl+C comes as a key while a line is edited, so that it drops the line
+        // rather than end the program; the terminal's own settings come back for
+        // the runs between.
+        m_lib.m_pfnSet(pEdit, EL_SETTY, "-d", "-isig", nullptr);
+        m_lib.m_pfnWSet(pEdit, EL_ADDFN, L"tessarin-cancel", L"Drop the line being typed", &CInteractive::Cancel);
+        m_lib.m_pfnSet(pEdit, EL_BIND, "^C", "tessarin-cancel", nullptr);
         m_lib.m_pfnSource(pEdit, nullptr); // the person's ~/.editrc
         for (;;) {
             int nCount = 0;
             const char* pszLine = m_lib.m_pfnGets(pEdit, &nCount);
+            // Checked first: an empty line that Ctrl+C ends comes back as no line.
+            if (m_bCancelled) {
+                m_bCancelled = false;
+                std::cout << "^C\n" << std::flush; // as a shell shows it
+                if (!OnInterrupt(m_bCancelledEmpty))
+                    break;
+                continue;
+            }
             if (!pszLine || nCount <= 0)
                 break;
             std::string strLine(pszLine, static_cast<std::size_t>(nCount));
@@ -153,6 +206,15 @@ private:
         m_lib.m_pfnHistoryEnd(pHistory);
         std::cout << '\n' << std::flush;
         s_pThis = nullptr;
+    }
+
+    // Ends the line being edited; the loop drops it.
+    static unsigned char Cancel(EditLine* pEdit, int)
+    {
+        const LineInfo* pInfo = s_pThis->m_lib.m_pfnLine(pEdit);
+        s_pThis->m_bCancelled = true;
+        s_pThis->m_bCancelledEmpty = pInfo->lastchar == pInfo->buffer;
+        return CC_NEWLINE;
     }
 
     static char* Prompt(EditLine*)
@@ -249,6 +311,9 @@ private:
     CSession m_session;
     CEditLib m_lib;
     std::string m_strPending; // the lines so far of an operation whose quote goes on
+    bool m_bCancelled = false;        // Ctrl+C ended the line being edited
+    bool m_bCancelledEmpty = false;   // ... and it was empty
+    bool m_bInterruptedEmpty = false; // the last thing typed was Ctrl+C at an empty prompt
 };
 
 CInteractive* CInteractive::s_pThis = nullptr;

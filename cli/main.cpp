@@ -5,19 +5,24 @@
 // cli_app.cpp, scripts in session.cpp, the interactive mode in interactive.cpp.
 #include <algorithm>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <CLI/CLI.hpp>
 
 #include "cli/cli_app.h"
 #include "cli/interactive.h"
+#include "cli/line_reader.h"
 #include "cli/session.h"
+#include "exchange/text_excerpt.h"
 
 namespace {
 
@@ -39,11 +44,31 @@ std::string Unmark(std::string str)
     return str;
 }
 
-// CLI11's messages quote the arguments as it saw them.
-std::string UnmarkAll(std::string str)
+// CLI11's messages quote the arguments as it saw them: without the marks, and a
+// long or binary argument as a short escaped excerpt.
+std::string UnmarkAll(std::string str, const std::vector<std::string>& vecArgs)
 {
     str.erase(std::remove(str.begin(), str.end(), kMark), str.end());
+    for (const std::string& strArg : vecArgs) {
+        const std::string strExcerpt = QuotedExcerpt(strArg);
+        if (strArg.empty() || strExcerpt.size() == strArg.size() + 2)
+            continue;
+        for (std::size_t nAt = 0; (nAt = str.find(strArg, nAt)) != std::string::npos; nAt += strExcerpt.size())
+            str.replace(nAt, strArg.size(), strExcerpt);
+    }
     return str;
+}
+
+// --help and --version: their text, or a failure when it cannot be written.
+int PrintHelpOrVersion(CLI::App& app, const CLI::ParseError& e, const std::string& strPrefix)
+{
+    const int nCode = app.exit(e);
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << strPrefix << "cannot write standard output\n";
+        return kExitBadInput;
+    }
+    return nCode;
 }
 
 // The usage line names the operation and operands as people write them.
@@ -102,7 +127,8 @@ CCallParser::CCallParser()
     CLI::Option* pInto = app.add_option("--into", inv.m_strInto,
                                         "also store the result into SLOT of BOOK and save BOOK (creates BOOK)")
                              ->type_name("SLOT");
-    CLI::Option* pDesc = app.add_option("--desc", inv.m_strDesc, "the description for set and import")
+    CLI::Option* pDesc = app.add_option("--desc", inv.m_strDesc, "the description for set and import; without it a slot that holds a matrix keeps its own, "
+                                          "also under --into; --desc '' clears it")
                              ->type_name("TEXT");
     CLI::Option* pAs = app.add_option("--as", inv.m_strAs, "export format: csv, tsv, latex, latex-doc or mm")
                            ->type_name("FORMAT");
@@ -141,8 +167,10 @@ CCallParser::CCallParser()
     app.footer([] {
         return "\n" + DescribeOperations() +
                "\nWith -f, each line of SCRIPT is one operation written as its arguments are written here\n"
-               "(quoted as in a shell; # begins a comment); messages name the line. With -w BOOK and\n"
-               "no operation at a terminal, tessarin-cli reads such lines interactively (type help).\n"
+               "(quoted as in a shell; # begins a comment; at most 1 MiB); messages name the line. With\n"
+               "-w BOOK and no operation at a terminal, tessarin-cli reads such lines interactively\n"
+               "(type help; Ctrl+C drops a line, Ctrl+D or quit ends). Standard input is read before\n"
+               "BOOK is locked; a script from a pipe or terminal locks BOOK only while a line runs.\n"
                "\nExit status: 0 success; 1 fraction overflow (repeat with --unbounded or in floating\n"
                "point); 2 bad usage or bad input; 3 singular matrix. Messages go to standard error.\n";
     });
@@ -186,11 +214,11 @@ int RunArguments(const std::vector<std::string>& vecIn, const CCallSite* pSite)
     try {
         app.parse(vecArgs);
     } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
+        return PrintHelpOrVersion(app, e, strPrefix);
     } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
+        return PrintHelpOrVersion(app, e, strPrefix);
     } catch (const CLI::ParseError& e) {
-        std::cerr << strPrefix << UnmarkAll(e.what()) << "\n";
+        std::cerr << strPrefix << UnmarkAll(e.what(), vecIn) << "\n";
         return kExitBadInput;
     }
 
@@ -251,12 +279,15 @@ int RunScriptFile(std::string strBook, CRunOptions run)
     CSession session([](const std::vector<std::string>& vecWords,
                         const CCallSite& site) { return RunArguments(vecWords, &site); },
                      std::move(strBook));
-    if (run.m_strScript == "-")
-        return session.RunScript(std::cin, true, run.m_bKeepGoing);
-    std::ifstream in(run.m_strScript);
-    if (!in)
-        throw std::runtime_error(run.m_strScript + ": cannot open the script");
-    return session.RunScript(in, false, run.m_bKeepGoing);
+    const bool bStdin = run.m_strScript == "-";
+    const int fd = bStdin ? STDIN_FILENO : ::open(run.m_strScript.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw std::runtime_error(run.m_strScript + ": cannot open the script: " + std::strerror(errno));
+    CLineReader reader(fd, kMaxScriptLine);
+    const int nCode = session.RunScript(reader, bStdin, run.m_bKeepGoing);
+    if (!bStdin)
+        ::close(fd);
+    return nCode;
 }
 
 } // namespace

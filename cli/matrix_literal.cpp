@@ -5,6 +5,7 @@
 
 #include "cli/bad_input.h"
 #include "exchange/entry_refusal.h"
+#include "exchange/text_excerpt.h"
 
 namespace {
 
@@ -17,9 +18,12 @@ std::string Entries(std::size_t n)
 template <class FWhere>
 CElement Read(const std::string& strText, FWhere where)
 {
+    if (strText.size() > kMaxEntryBytes)
+        throw CBadInput(where() + QuotedExcerpt(strText) + " is longer than a grid cell holds (" +
+                        std::to_string(kMaxEntryBytes) + " bytes)");
     const std::string strWhy = EntryRefusal(strText);
     if (!strWhy.empty())
-        throw CBadInput(where() + "'" + strText + "' " + strWhy);
+        throw CBadInput(where() + QuotedExcerpt(strText) + " " + strWhy);
     CElement e;
     e.Parse(strText.c_str());
     return e;
@@ -31,6 +35,9 @@ CMatrix ParseMatrixLiteral(const std::string& strText, const std::string& strWha
 {
     if (strText.find('\0') != std::string::npos)
         throw CBadInput(strWhat + " is not text: it holds a NUL byte");
+    if (strText.size() > kMaxLiteralBytes)
+        throw CBadInput(strWhat + " is longer than a matrix can be written (at most " +
+                        std::to_string(kMaxLiteralBytes) + " bytes)");
 
     // A lone CR counts as a line break, so CR LF gives an empty row, which is skipped.
     std::vector<std::vector<std::string>> vecRows;
@@ -81,6 +88,6 @@ CMatrix ParseMatrixLiteral(const std::string& strText, const std::string& strWha
 CElement ParseElementLiteral(const std::string& strText, const std::string& strWhat)
 {
     if (strText.find('\0') != std::string::npos)
-        throw CBadInput(strWhat + " is not text: it holds a NUL byte");
+        throw CBadInput(strWhat + " " + QuotedExcerpt(strText) + " is not text: it holds a NUL byte");
     return Read(strText, [&] { return strWhat + " "; });
 }

@@ -8,12 +8,19 @@
 // Used by tessarin-cli for its operands, standard input and the scalar of scale.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "matrix/matrix.h"
 
+// The window reads at most 1023 bytes of a cell; a literal holds 64 such entries
+// and their separators, and is no longer than the system lets one argument be
+// (128 KiB). Longer texts are refused before any of them is read.
+constexpr std::size_t kMaxEntryBytes = 1023;
+constexpr std::size_t kMaxLiteralBytes = 1 << 17;
+
 // The matrix the text denotes, with an empty description and blank entries outside
-// its used region. Throws CBadInput for an empty, ragged or oversized literal and
+// its used region. Throws CBadInput for an empty, ragged, oversized or overlong literal and
 // for an entry that is not a number, naming its row, column and text; strWhat
 // names the operand in the message.
 CMatrix ParseMatrixLiteral(const std::string& strText, const std::string& strWhat);

@@ -1,58 +1,90 @@
 #include "cli/script_line.h"
 
-ESplit SplitScriptLine(const std::string& strText, std::vector<std::string>* pvecWords)
+void CScriptLineSplitter::Clear()
 {
-    std::vector<std::string>& vecWords = *pvecWords;
-    vecWords.clear();
-    std::string strWord;
-    bool bInWord = false; // an empty quoted word '' is a word too
-    const std::size_t n = strText.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const char ch = strText[i];
-        if (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r') {
-            if (bInWord)
-                vecWords.push_back(std::move(strWord));
-            strWord.clear();
-            bInWord = false;
-        } else if (ch == '#' && !bInWord) {
+    m_vecWords.clear();
+    m_strWord.clear();
+    m_bInWord = false;
+    m_state = EState::Plain;
+}
+
+ESplit CScriptLineSplitter::Feed(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        switch (m_state) {
+        case EState::Plain:
+            if (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r') {
+                if (m_bInWord)
+                    m_vecWords.push_back(std::move(m_strWord));
+                m_strWord.clear();
+                m_bInWord = false;
+            } else if (ch == '#' && !m_bInWord) {
+                m_state = EState::Comment;
+            } else if (ch == '\\') {
+                m_state = EState::Escape;
+            } else if (ch == '\'') {
+                m_state = EState::Single;
+                m_bInWord = true;
+            } else if (ch == '"') {
+                m_state = EState::Double;
+                m_bInWord = true;
+            } else {
+                m_strWord += ch;
+                m_bInWord = true;
+            }
             break;
-        } else if (ch == '\\') {
-            if (i + 1 == n)
-                return ESplit::Continued;
-            if (strText[++i] != '\n') {
-                strWord += strText[i];
-                bInWord = true;
+        case EState::Escape:
+            if (ch != '\n') {
+                m_strWord += ch;
+                m_bInWord = true;
             }
-        } else if (ch == '\'') {
-            const std::size_t nEnd = strText.find('\'', i + 1);
-            if (nEnd == std::string::npos)
-                return ESplit::Continued;
-            strWord.append(strText, i + 1, nEnd - i - 1);
-            bInWord = true;
-            i = nEnd;
-        } else if (ch == '"') {
-            bInWord = true;
-            for (++i;; ++i) {
-                if (i == n)
-                    return ESplit::Continued;
-                const char c = strText[i];
-                if (c == '"')
-                    break;
-                if (c == '\\' && i + 1 < n &&
-                    (strText[i + 1] == '\\' || strText[i + 1] == '"' || strText[i + 1] == '$' ||
-                     strText[i + 1] == '`' || strText[i + 1] == '\n')) {
-                    if (strText[++i] != '\n')
-                        strWord += strText[i];
-                } else {
-                    strWord += c;
-                }
+            m_state = EState::Plain;
+            break;
+        case EState::Single:
+            if (ch == '\'')
+                m_state = EState::Plain;
+            else
+                m_strWord += ch;
+            break;
+        case EState::DoubleEscape:
+            m_state = EState::Double;
+            if (ch == '\\' || ch == '"' || ch == '$' || ch == '`') {
+                m_strWord += ch;
+                break;
             }
-        } else {
-            strWord += ch;
-            bInWord = true;
+            if (ch == '\n')
+                break;
+            m_strWord += '\\'; // a backslash before anything else is itself
+            [[fallthrough]];
+        case EState::Double:
+            if (ch == '"')
+                m_state = EState::Plain;
+            else if (ch == '\\')
+                m_state = EState::DoubleEscape;
+            else
+                m_strWord += ch;
+            break;
+        case EState::Comment:
+            break;
         }
     }
-    if (bInWord)
-        vecWords.push_back(std::move(strWord));
+    if (m_state != EState::Plain && m_state != EState::Comment)
+        return ESplit::Continued;
+    if (m_bInWord)
+        m_vecWords.push_back(std::move(m_strWord));
+    m_strWord.clear();
+    m_bInWord = false;
+    m_state = EState::Plain;
     return ESplit::Words;
+}
+
+ESplit SplitScriptLine(const std::string& strText, std::vector<std::string>* pvecWords)
+{
+    CScriptLineSplitter splitter;
+    const ESplit split = splitter.Feed(strText);
+    *pvecWords = std::move(splitter.Words());
+    if (split == ESplit::Continued)
+        pvecWords->clear();
+    return split;
 }

@@ -1,6 +1,7 @@
 #include "cli/session.h"
 
 #include "cli/bad_input.h"
+#include "cli/line_reader.h"
 #include "cli/script_line.h"
 #include "cli/stderr_alerts.h"
 
@@ -37,43 +38,65 @@ int CSession::Open(bool bHold)
     return nCode;
 }
 
-int CSession::RunScript(std::istream& in, bool bStdinIsScript, bool bKeepGoing)
+int CSession::RunScript(CLineReader& reader, bool bStdinIsScript, bool bKeepGoing)
 {
-    int nFirstFailure = Open(true);
+    // A regular file's lines are all there: its run may hold the workbook throughout.
+    const bool bHold = reader.IsRegularFile();
+    int nFirstFailure = Open(bHold);
     if (nFirstFailure != kExitOk)
         return nFirstFailure;
     CCallSite site;
-    site.m_pBook = m_strBook.empty() ? nullptr : &m_book;
     site.m_pszStdin = bStdinIsScript ? "the script" : nullptr;
-    std::string strLine, strText;
-    std::vector<std::string> vecWords;
-    for (int nLine = 1; std::getline(in, strLine); ++nLine) {
+    CScriptLineSplitter splitter;
+    std::string strLine;
+    int nLine = 0;
+    for (;;) {
         // A quote that goes on takes in the next lines; the operation is named by its first.
-        const int nFirst = nLine;
-        strText = strLine;
-        ESplit split;
-        while ((split = SplitScriptLine(strText, &vecWords)) == ESplit::Continued && std::getline(in, strLine)) {
-            strText += '\n' + strLine;
+        const int nFirst = nLine + 1;
+        site.m_strPrefix = kPrefix + std::string("line ") + std::to_string(nFirst) + ": ";
+        splitter.Clear();
+        std::size_t nLength = 0;
+        ESplit split = ESplit::Continued;
+        ELineRead read = ELineRead::Line;
+        while (split == ESplit::Continued && nLength <= kMaxScriptLine &&
+               (read = reader.Read(&strLine)) == ELineRead::Line) {
+            if (nLine + 1 != nFirst)
+                splitter.Feed("\n");
+            split = splitter.Feed(strLine);
+            nLength += strLine.size() + 1;
             ++nLine;
         }
-        site.m_strPrefix = kPrefix + std::string("line ") + std::to_string(nFirst) + ": ";
-        int nCode;
-        if (split == ESplit::Continued) {
+        if (read == ELineRead::End && nLine + 1 == nFirst)
+            break;
+        int nCode = kExitOk;
+        bool bEnd = false;
+        if (read == ELineRead::TooLong || nLength > kMaxScriptLine) {
+            std::cerr << site.m_strPrefix << "the line is longer than " << kMaxScriptLine
+                      << " bytes; a line holds one operation (the run ends here)\n";
+            nCode = kExitBadInput;
+            bEnd = true;
+        } else if (read == ELineRead::Failed || read == ELineRead::Interrupted) {
+            std::cerr << kPrefix << "cannot read the script\n";
+            nCode = kExitBadInput;
+            bEnd = true;
+        } else if (split == ESplit::Continued) {
             std::cerr << site.m_strPrefix << "the script ends inside a quote or after a backslash\n";
             nCode = kExitBadInput;
-        } else if (vecWords.empty()) {
+            bEnd = true;
+        } else if (splitter.Words().empty()) {
             continue;
         } else {
-            nCode = m_fnRunLine(vecWords, site);
+            nCode = bHold ? kExitOk : Open(true);
+            site.m_pBook = m_strBook.empty() ? nullptr : &m_book;
+            if (nCode == kExitOk)
+                nCode = m_fnRunLine(splitter.Words(), site);
+            if (!bHold)
+                m_book.Close();
         }
         if (nCode != kExitOk && nFirstFailure == kExitOk)
             nFirstFailure = nCode;
-        if (nCode != kExitOk && !bKeepGoing)
+        if (bEnd || (nCode != kExitOk && !bKeepGoing))
             break;
-    }
-    if (in.bad() && nFirstFailure == kExitOk) {
-        std::cerr << kPrefix << "cannot read the script\n";
-        nFirstFailure = kExitBadInput;
     }
     m_book.Close();
     return nFirstFailure;

@@ -3,21 +3,31 @@
 // shell would (cli/script_line.h) and run as the single call with those arguments
 // would run; main.cpp gives the function that parses and runs them.
 //
-// The session holds the workbook given with -w. A script locks it (exclusive) and
-// reads it once for its whole run, and saves it after every line that changes it,
-// all or nothing, so a script killed between lines leaves the workbook of its last
-// complete line. An interactive session takes the lock and rereads the workbook
-// for each line, so the window program and other runs can use the workbook while a
-// person thinks.
+// The session holds the workbook given with -w and saves it after every line that
+// changes it, all or nothing, so a run killed between lines leaves the workbook of
+// its last complete line. No lock is held while a line is awaited: a script read
+// from a regular file has all its lines at hand and locks the workbook (exclusive)
+// and reads it once for its whole run; a script from a pipe, a terminal or a
+// device, and the interactive mode, take the lock and reread the workbook for each
+// line, so the window program and other runs can use the workbook meanwhile. A
+// line that reads standard input lets the lock go while it reads (cli_app.cpp).
+//
+// A line (with the lines a quote joins to it) holds at most kMaxScriptLine bytes;
+// a longer one ends the run, as what follows it cannot be told apart.
 #pragma once
 
+#include <cstddef>
 #include <functional>
-#include <istream>
 #include <string>
 #include <vector>
 
 #include "cli/cli_app.h"
 #include "cli/open_book.h"
+
+// Room for two literals (cli/matrix_literal.h) and the longest description.
+constexpr std::size_t kMaxScriptLine = 1 << 20;
+
+class CLineReader;
 
 class CSession
 {
@@ -31,7 +41,7 @@ public:
 
     // Runs a script, line by line: stops at the first failing line with its exit
     // status, or, with bKeepGoing, runs every line and returns the first failure's.
-    int RunScript(std::istream& in, bool bStdinIsScript, bool bKeepGoing);
+    int RunScript(CLineReader& reader, bool bStdinIsScript, bool bKeepGoing);
 
     // For the interactive mode: checks that the workbook can be read (0, or the
     // exit status after the message), then runs one line's words at a time.

@@ -1,5 +1,9 @@
 #include "exchange/entry_refusal.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
 #include "exchange/exchange_formats.h"
 
 namespace {
@@ -48,6 +52,29 @@ bool IsReal(std::string_view sv)
     return !sv.empty() && ScanReal(sv) == sv.size();
 }
 
+// Whether a real number's text (as ScanReal takes it) is beyond the range of a
+// double: the grid would read it as infinity, which as text it refuses.
+bool IsBeyondDouble(std::string_view sv)
+{
+    char szShort[128];
+    std::string strLong;
+    char* psz = szShort;
+    if (sv.size() >= sizeof szShort) {
+        strLong.assign(sv);
+        psz = strLong.data();
+    } else {
+        std::memcpy(szShort, sv.data(), sv.size());
+        szShort[sv.size()] = '\0';
+    }
+    for (char* p = psz; *p; ++p)
+        if (*p == 'd' || *p == 'D')
+            *p = 'e';
+    return std::isinf(std::strtod(psz, nullptr));
+}
+
+constexpr const char* kBeyondDouble =
+    "is beyond the range of floating point numbers (about 1.8e308 at most), which the grid reads as infinity";
+
 } // namespace
 
 std::string EntryRefusal(std::string_view sv)
@@ -62,8 +89,12 @@ std::string EntryRefusal(std::string_view sv)
                                                : std::string(strForms);
     }
     const std::size_t nComma = sv.find(',');
-    if (nComma != std::string_view::npos)
-        return IsReal(sv.substr(0, nComma)) && IsReal(sv.substr(nComma + 1)) ? std::string() : std::string(strForms);
+    if (nComma != std::string_view::npos) {
+        const std::string_view re = sv.substr(0, nComma), im = sv.substr(nComma + 1);
+        if (!IsReal(re) || !IsReal(im))
+            return strForms;
+        return IsBeyondDouble(re) || IsBeyondDouble(im) ? kBeyondDouble : std::string();
+    }
     const std::size_t nSlash = sv.find('/');
     if (nSlash != std::string_view::npos) {
         const std::string_view num = sv.substr(0, nSlash), den = sv.substr(nSlash + 1);
@@ -90,7 +121,9 @@ std::string EntryRefusal(std::string_view sv)
         if (bSignedExponent)
             return "has a signed exponent in its imaginary part, which the grid reads as the part's sign; write " +
                    std::string(re) + "," + std::string(im[0] == '+' ? im.substr(1) : im);
-        return std::string();
+        return IsBeyondDouble(re) || IsBeyondDouble(im) ? kBeyondDouble : std::string();
     }
-    return IsReal(sv) ? std::string() : std::string(strForms);
+    if (!IsReal(sv))
+        return strForms;
+    return IsBeyondDouble(sv) ? kBeyondDouble : std::string();
 }

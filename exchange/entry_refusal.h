@@ -12,5 +12,7 @@
 
 // Why the text is not an element the parser reads as it plainly reads, with the
 // form that works where there is one ("has a zero denominator", "... write
-// 0+3i"); empty when it is read as it says. Nothing is allocated for a good text.
+// 0+3i"); empty when it is read as it says. A real number beyond the range of a
+// double is refused too: the grid would read it as infinity. Nothing is allocated
+// for a good text shorter than 128 bytes.
 std::string EntryRefusal(std::string_view sv);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "exchange/exchange_internal.h"
+#include "exchange/text_excerpt.h"
 
 namespace exchange {
 
@@ -27,12 +28,7 @@ std::string_view Trim(std::string_view sv)
 
 std::string Quote(std::string_view sv)
 {
-    constexpr std::size_t kShown = 40;
-    std::string str = "'";
-    str.append(sv.substr(0, kShown));
-    if (sv.size() > kShown)
-        str += "...";
-    return str + "'";
+    return QuotedExcerpt(sv);
 }
 
 std::vector<CLine> SplitLines(std::string_view text)

@@ -14,7 +14,7 @@ inline bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 
 std::string Lower(std::string_view sv);
 std::string_view Trim(std::string_view sv);
-// The text between single quotes, cut after 40 characters.
+// The text between single quotes, escaped and cut after 40 bytes (text_excerpt.h).
 std::string Quote(std::string_view sv);
 
 struct CLine

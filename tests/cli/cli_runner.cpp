@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
@@ -63,6 +66,47 @@ CRun RunCli(const std::vector<std::string>& vecArgs, const std::string& strStdin
     run.m_strErr = ReadBytes(strErr);
     std::filesystem::remove_all(dir);
     return run;
+}
+
+pid_t SpawnCli(const std::vector<std::string>& vecArgs, int fdIn, int fdOut, int fdErr)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fdIn, 0);
+    posix_spawn_file_actions_adddup2(&actions, fdOut, 1);
+    posix_spawn_file_actions_adddup2(&actions, fdErr, 2);
+    const char* pszProgram = std::getenv("TESSARIN_CLI");
+    std::string strProgram = pszProgram && *pszProgram ? pszProgram : TESSARIN_CLI_PATH;
+    std::vector<std::string> vecCopy = vecArgs;
+    std::vector<char*> vecArgv = { strProgram.data() };
+    for (std::string& str : vecCopy)
+        vecArgv.push_back(str.data());
+    vecArgv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, strProgram.c_str(), &actions, nullptr, vecArgv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+CEnded WaitCli(pid_t pid, std::chrono::seconds limit)
+{
+    CEnded ended;
+    const auto start = std::chrono::steady_clock::now();
+    int nStatus = 0;
+    rusage usage = {};
+    while (::wait4(pid, &nStatus, WNOHANG, &usage) == 0) {
+        if (std::chrono::steady_clock::now() - start > limit) {
+            ::kill(pid, SIGKILL);
+            ::wait4(pid, &nStatus, 0, &usage);
+            return ended;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ended.m_dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ended.m_nMaxRssKb = usage.ru_maxrss;
+    ended.m_nExit = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : 128 + WTERMSIG(nStatus);
+    return ended;
 }
 
 void CCliTest::SetUp()

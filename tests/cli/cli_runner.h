@@ -2,6 +2,9 @@
 // gives each test a scratch folder of its own.
 #pragma once
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,6 +34,19 @@ struct CRun
 
 // Runs tessarin-cli with the arguments, strStdin on its standard input.
 CRun RunCli(const std::vector<std::string>& vecArgs, const std::string& strStdin = "");
+
+// Starts tessarin-cli with fdIn, fdOut and fdErr as its standard input, output and
+// error, without waiting for it; -1 when it cannot start.
+pid_t SpawnCli(const std::vector<std::string>& vecArgs, int fdIn, int fdOut, int fdErr);
+
+struct CEnded
+{
+    int m_nExit = -1;     // -1 when it had to be killed after the time allowed
+    long m_nMaxRssKb = 0; // its peak resident memory
+    double m_dSeconds = 0;
+};
+// Waits for a spawned run at most limit, then kills it.
+CEnded WaitCli(pid_t pid, std::chrono::seconds limit);
 
 std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::string& strBytes);

@@ -84,6 +84,22 @@ public:
         }
         return testing::AssertionSuccess();
     }
+    // The exit status, or -1 when it has not ended after 30 s (then it is killed).
+    int WaitBounded()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        int nStatus = 0;
+        while (::waitpid(m_pid, &nStatus, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return -1; // the destructor kills it
+            char buf[4096];
+            pollfd pfd = { m_fd, POLLIN, 0 };
+            if (::poll(&pfd, 1, 10) > 0 && ::read(m_fd, buf, sizeof buf) <= 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        m_pid = -1;
+        return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : 128 + WTERMSIG(nStatus);
+    }
     int Wait()
     {
         int nStatus = 0;
@@ -135,6 +151,47 @@ TEST_F(CCliTest, AtATerminalTheWorkbookBecomesAWorkbenchWithEditingHistoryAndCom
     ASSERT_EQ(LoadWorkbookFile(doc, strBook), ELoadResult::Ok);
     EXPECT_EQ(doc.m_matrix[1].m_elem[0][1].m_num, -5);
     EXPECT_EQ(doc.m_matrix[1].m_elem[0][1].m_den, 16);
+}
+
+TEST_F(CCliTest, CtrlCDropsTheLineAndTwiceAtAnEmptyPromptOrCtrlDEnds)
+{
+    const std::string strBook = Path("hw.mtx");
+    ASSERT_EQ(RunCli({ "-w", strBook, "set", "P", "0" }).m_nExit, 0);
+    {
+        CTerminal term({ "-w", strBook });
+        ASSERT_TRUE(term.Started());
+        const struct
+        {
+            const char* pszKeys;
+            const char* pszScreen;
+        } steps[] = {
+            { "", "quit to end.\ntessarin> " },
+            // The line typed so far is dropped, not run, and the session goes on.
+            { "set A '1 2'", "'1 2'" },
+            { "\x03", "\ntessarin> " },
+            // So are the lines of a quote that goes on.
+            { "set B '1\r", "\n> " },
+            { "\x03", "\ntessarin> " },
+            { "det 5\r", "5\ntessarin> " },
+            // At an empty prompt Ctrl+C says how to end; a line in between starts again.
+            { "\x03", "(Ctrl+C again, Ctrl+D or quit ends the session)\ntessarin> " },
+            { "det 6\r", "6\ntessarin> " },
+            { "\x03", "(Ctrl+C again, Ctrl+D or quit ends the session)\ntessarin> " },
+            { "\x03", "" },
+        };
+        for (const auto& step : steps)
+            ASSERT_TRUE(term.Type(step.pszKeys, step.pszScreen)) << "typing '" << step.pszKeys << "'";
+        EXPECT_EQ(term.WaitBounded(), 0);
+    }
+    CTessarinDoc doc;
+    ASSERT_EQ(LoadWorkbookFile(doc, strBook), ELoadResult::Ok);
+    EXPECT_FALSE(doc.m_matrix[0].IsDefined());
+    EXPECT_FALSE(doc.m_matrix[1].IsDefined());
+    CTerminal term({ "-w", strBook });
+    ASSERT_TRUE(term.Started());
+    ASSERT_TRUE(term.Type("", "tessarin> "));
+    ASSERT_TRUE(term.Type("\x04", ""));
+    EXPECT_EQ(term.WaitBounded(), 0);
 }
 
 } // namespace

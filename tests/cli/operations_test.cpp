@@ -1,4 +1,7 @@
 // Every operation on literals, the exit statuses, and agreement with the core.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <random>
 
 #include "cli_runner.h"
@@ -165,6 +168,10 @@ INSTANTIATE_TEST_SUITE_P(LiteralsRefused, CliBadUsage, ::testing::Values(
     CBadCase{ { "show", "1e" }, "'1e' is not a number" },
     CBadCase{ { "show", "1.5/2" }, "'1.5/2' is not a number" },
     CBadCase{ { "show", "inf" }, "'inf' is not a number" },
+    CBadCase{ { "show", "1 1e309" }, "the matrix '1 1e309': row 1, column 2: '1e309' is beyond the range of "
+                                     "floating point numbers" },
+    CBadCase{ { "show", "2,-1e400" }, "'2,-1e400' is beyond the range" },
+    CBadCase{ { "scale", "1 2", "1.8e308" }, "the scalar '1.8e308' is beyond the range" },
     CBadCase{ { "scale", "1 2", "abc" }, "the scalar 'abc' is not a number" },
     CBadCase{ { "scale", "1 2", "1 + 2i" }, "the scalar '1 + 2i' holds blanks, which the grid does not read; "
                                             "write 1+2i" },
@@ -396,6 +403,24 @@ TEST(CliHelp, ListsEveryOperationWithAnExample)
     const CRun version = RunCli({ "--version" });
     EXPECT_EQ(version.m_nExit, 0);
     EXPECT_EQ(version.m_strOut.rfind("tessarin-cli ", 0), 0u) << version.m_strOut;
+}
+
+TEST(CliHelp, HelpAndVersionFailWhenTheyCannotBeWritten)
+{
+    const std::string strErr = (std::filesystem::temp_directory_path() / "tessarin-cli-help-err").string();
+    for (const char* pszOption : { "--help", "--version" }) {
+        SCOPED_TRACE(pszOption);
+        const int fdIn = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        const int fdFull = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+        const int fdErr = ::open(strErr.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ASSERT_GE(fdFull, 0);
+        const pid_t pid = SpawnCli({ pszOption }, fdIn, fdFull, fdErr);
+        for (int fd : { fdIn, fdFull, fdErr })
+            ::close(fd);
+        EXPECT_EQ(WaitCli(pid, std::chrono::seconds(30)).m_nExit, 2);
+        EXPECT_EQ(ReadBytes(strErr), "tessarin-cli: cannot write standard output\n");
+    }
+    std::filesystem::remove(strErr);
 }
 
 } // namespace

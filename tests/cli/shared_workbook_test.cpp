@@ -201,6 +201,86 @@ TEST_F(SharedWorkbook, PipesDevicesAndFoldersGivenToImportNeverHang)
     EXPECT_CLI_OK(RunCli({ "-w", Book(), "show", "A" }), "1\t2.5\n");
 }
 
+// Waits until the run sits reading its standard input (when the system shows it).
+void WaitUntilReadingStdin(pid_t pid)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+        std::string strCall;
+        if (!std::getline(in, strCall)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return;
+        }
+#if defined(__x86_64__)
+        if (strCall.rfind("0 0x0 ", 0) == 0) // read(0, ...)
+            return;
+#else
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return;
+#endif
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+TEST_F(SharedWorkbook, ARunWaitingForStandardInputHoldsUpNoOtherWriter)
+{
+    WriteBytes(Path("script.txt"), "set A '1 2'\nset G -\n");
+    const struct
+    {
+        std::vector<std::string> vecArgs;
+        std::string strFirstInput; // sent before the other writer goes
+        std::string strLastInput;
+        int nSlot;                 // the slot the waiting run stores
+    } cases[] = {
+        { { "set", "C", "-" }, "", "5 6\n", 2 },
+        { { "import", "E", "-" }, "", "5,6\n", 4 },
+        { { "add", "-", "1 1", "--into", "F" }, "", "4 5\n", 5 },
+        // A script on a pipe: locked while a line runs, not while the next is awaited.
+        { { "-f", "-" }, "set H 1\n", "set H '5 6'\n", 7 },
+        // A script from a file holds the workbook, but not while a line reads standard input.
+        { { "-f", Path("script.txt") }, "", "5 6\n", 6 },
+    };
+    int nOther = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.vecArgs[0] + " " + c.vecArgs[1]);
+        int fds[2];
+        ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+        std::vector<std::string> vecArgs = { "-w", Book() };
+        vecArgs.insert(vecArgs.end(), c.vecArgs.begin(), c.vecArgs.end());
+        const int fdNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        const pid_t pid = SpawnCli(vecArgs, fds[0], fdNull, fdNull);
+        ::close(fds[0]);
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(::write(fds[1], c.strFirstInput.data(), c.strFirstInput.size()),
+                  static_cast<ssize_t>(c.strFirstInput.size()));
+        if (!c.strFirstInput.empty()) {
+            // The first line is done once its slot shows in the workbook.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            CTessarinDoc doc;
+            while ((LoadWorkbookFile(doc, Book()) != ELoadResult::Ok || !doc.m_matrix[c.nSlot].IsDefined()) &&
+                   std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        WaitUntilReadingStdin(pid);
+
+        // Another writer goes through while the first waits.
+        ++nOther;
+        const pid_t other = SpawnCli({ "-w", Book(), "set", "D", std::to_string(nOther) }, fdNull, fdNull, fdNull);
+        EXPECT_EQ(WaitCli(other, std::chrono::seconds(10)).m_nExit, 0);
+
+        ASSERT_EQ(::write(fds[1], c.strLastInput.data(), c.strLastInput.size()),
+                  static_cast<ssize_t>(c.strLastInput.size()));
+        ::close(fds[1]);
+        EXPECT_EQ(WaitCli(pid, std::chrono::seconds(30)).m_nExit, 0);
+        ::close(fdNull);
+        const CTessarinDoc doc = Load();
+        EXPECT_EQ(doc.m_matrix[3].m_elem[0][0].m_num, nOther);
+        ASSERT_EQ(doc.m_matrix[c.nSlot].m_nCols, 2);
+        EXPECT_EQ(doc.m_matrix[c.nSlot].m_elem[0][1].m_num, 6);
+    }
+}
+
 TEST_F(SharedWorkbook, AResultThatCannotBePrintedSaysTheBookWasSaved)
 {
     const std::string strErr = (m_dir.parent_path() / (m_dir.filename().string() + ".err")).string();

@@ -71,7 +71,7 @@ TEST_F(CliWorkbook, UndefineKeepsTheEntriesAndRefusesAnUndefinedSlot)
     EXPECT_EQ(doc.m_matrix[0].m_strDescription, "");
 }
 
-TEST_F(CliWorkbook, IntoStoresTheResultWithTheDescriptionTheOperationReturns)
+TEST_F(CliWorkbook, IntoStoresTheResultAndASlotThatHoldsAMatrixKeepsItsDescription)
 {
     Set("A", "1 2; 3 4", "first");
     Set("G", "4", "four");
@@ -97,20 +97,46 @@ TEST_F(CliWorkbook, IntoStoresTheResultWithTheDescriptionTheOperationReturns)
     negated.Negate();
     CElement half;
     half.Parse("-1/2");
-    const CMatrix expected[] = { negated, a.Transpose(), a, before.m_matrix[6].Inverse(), a.Inverse(), a.Add(a),
-                                 a.ScalarMultiply(half), a.Zero() };
+    CMatrix expected[] = { negated, a.Transpose(), a, before.m_matrix[6].Inverse(), a.Inverse(), a.Add(a),
+                           a.ScalarMultiply(half), a.Zero() };
+    expected[7].m_strDescription = "first"; // A held a matrix: its description stays, as Update keeps it
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         EXPECT_CLI_OK(Run(cases[k].vecArgs), cases[k].pszOut);
         ExpectSameMatrix(Load().m_matrix[cases[k].nSlot], expected[k]);
     }
-    // In-place operations and Clone keep the description, new matrices have none,
-    // and a 1 x 1 inverse keeps its operand's.
+    // Into an undefined slot: in-place operations and Clone bring the description,
+    // new matrices have none, and a 1 x 1 inverse brings its operand's.
     const CTessarinDoc doc = Load();
     EXPECT_EQ(doc.m_matrix[2].m_strDescription, "first");
     EXPECT_EQ(doc.m_matrix[3].m_strDescription, "");
     EXPECT_EQ(doc.m_matrix[4].m_strDescription, "first");
     EXPECT_EQ(doc.m_matrix[7].m_strDescription, "four");
     EXPECT_EQ(doc.m_matrix[8].m_strDescription, "");
+}
+
+TEST_F(CliWorkbook, SetImportAndIntoKeepTheDescriptionAndDescEmptyClearsIt)
+{
+    Set("A", "1 2", "homework");
+    WriteBytes(Path("m.csv"), "5,6\n");
+    const struct
+    {
+        std::vector<std::string> vecArgs;
+        const char* pszDescription;
+    } steps[] = {
+        { { "set", "A", "3 4" }, "homework" },
+        { { "negate", "A", "--into", "A" }, "homework" },
+        { { "add", "-", "1", "--into", "A" }, "homework" }, // 2 on standard input
+        { { "import", "A", Path("m.csv") }, "homework" },
+        { { "set", "A", "7", "--desc", "renamed" }, "renamed" },
+        { { "set", "A", "8", "--desc", "" }, "" },
+        { { "set", "A", "9" }, "" },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.vecArgs[0] + " " + step.vecArgs[1]);
+        EXPECT_EQ(Run(step.vecArgs, "2").m_nExit, 0);
+        EXPECT_EQ(Load().m_matrix[0].m_strDescription, step.pszDescription);
+    }
+    EXPECT_CLI_OK(Run({ "show", "A" }), "9\n");
 }
 
 TEST_F(CliWorkbook, SlotOperandsAreTheStoredValuesWithEveryDigit)

@@ -27,7 +27,7 @@ CElement Complex(double re, double im)
 TEST(EntryRefusal, TheDocumentedFormsPass)
 {
     for (const char* psz : { "3", "-7", "+7", "2/4", "6/-4", "2.5", "1e-3", "1d3", "1+2i", "1,2", "0+3i", "-2.5-1e5i",
-                             "1,2e-3", ".5", "5." })
+                             "1,2e-3", ".5", "5.", "1.7976931348623157e308", "-1e308,4.9e-324", "1e-400" })
         EXPECT_EQ(EntryRefusal(psz), "") << psz;
 }
 
@@ -54,6 +54,15 @@ TEST(EntryRefusal, TextsReadOtherThanTheySayAreCaughtAndTheFormOfferedWorks)
         { "1,", "is not a number", nullptr, CElement() },
         { "i", "is not a number", nullptr, CElement() },
         { "1/99999999999999999999", "is not a number", nullptr, CElement() },
+        // Beyond a double the grid reads infinity, a text it refuses as such.
+        { "1e309", "is beyond the range of floating point numbers", nullptr, CElement() },
+        { "-1.8d308", "is beyond the range of floating point numbers", nullptr, CElement() },
+        { "1,1e999", "is beyond the range of floating point numbers", nullptr, CElement() },
+        { "1e400-2i", "is beyond the range of floating point numbers", nullptr, CElement() },
+        { "1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+          "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+          "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000",
+          "is beyond the range of floating point numbers", nullptr, CElement() },
     };
     for (const CRefusedCase& c : cases) {
         const std::string strWhy = EntryRefusal(c.pszText);
