@@ -198,8 +198,9 @@ TEST(CliStepsOverflow, ExactStepsANoteAndTheExitOfThePlainCall)
         const std::size_t nOpen = steps.m_strErr.find(" on (") + 5;
         const std::string strTitle = steps.m_strErr.substr(nOpen, steps.m_strErr.find(")\n", nOpen) - nOpen);
         EXPECT_NE(steps.m_strOut.find("\n# " + strTitle + "\n"), std::string::npos) << strTitle;
-        if (c.pszNamedStep)
+        if (c.pszNamedStep) {
             EXPECT_EQ(strTitle, c.pszNamedStep);
+        }
 
         vecArgs.insert(vecArgs.begin(), "--unbounded");
         const CRun exact = RunCli(vecArgs);
