@@ -114,17 +114,29 @@ private:
     std::string m_strScreen;
 };
 
+// Keys to type, and what they must bring to the screen.
+struct CKeystrokes
+{
+    const char* pszKeys;
+    const char* pszScreen;
+};
+
+template <std::size_t N>
+::testing::AssertionResult TypeAll(CTerminal& term, const CKeystrokes (&steps)[N])
+{
+    for (const CKeystrokes& step : steps)
+        if (!term.Type(step.pszKeys, step.pszScreen))
+            return ::testing::AssertionFailure() << "typing '" << step.pszKeys << "'";
+    return ::testing::AssertionSuccess();
+}
+
 TEST_F(CCliTest, AtATerminalTheWorkbookBecomesAWorkbenchWithEditingHistoryAndCompletion)
 {
     const std::string strBook = Path("hw.mtx");
     CTerminal term({ "-w", strBook });
     ASSERT_TRUE(term.Started());
     // Each step types keys and waits for what they must bring to the screen.
-    const struct
-    {
-        const char* pszKeys;
-        const char* pszScreen;
-    } steps[] = {
+    const CKeystrokes steps[] = {
         { "", "type help for the operations, quit to end.\ntessarin> " },
         { "set A '2 1 1; 4 -6 0; -2 7 2' --desc 'Exercise 3'\r", "'Exercise 3'\ntessarin> " },
         // Tab completes the operation (the only one that begins so), then the only
@@ -143,8 +155,7 @@ TEST_F(CCliTest, AtATerminalTheWorkbookBecomesAWorkbenchWithEditingHistoryAndCom
         { "list\r", "A\tExercise 3\t[3x3]\nB\t\t[3x3]\nC\t\t(Undefined)\n" },
         { "quit\r", "quit\n\n" },
     };
-    for (const auto& step : steps)
-        ASSERT_TRUE(term.Type(step.pszKeys, step.pszScreen)) << "typing '" << step.pszKeys << "'";
+    ASSERT_TRUE(TypeAll(term, steps));
     EXPECT_EQ(term.Wait(), 0);
 
     CTessarinDoc doc;
@@ -160,11 +171,7 @@ TEST_F(CCliTest, CtrlCDropsTheLineAndTwiceAtAnEmptyPromptOrCtrlDEnds)
     {
         CTerminal term({ "-w", strBook });
         ASSERT_TRUE(term.Started());
-        const struct
-        {
-            const char* pszKeys;
-            const char* pszScreen;
-        } steps[] = {
+        const CKeystrokes steps[] = {
             { "", "quit to end.\ntessarin> " },
             // The line typed so far is dropped, not run, and the session goes on.
             { "set A '1 2'", "'1 2'" },
@@ -179,8 +186,7 @@ TEST_F(CCliTest, CtrlCDropsTheLineAndTwiceAtAnEmptyPromptOrCtrlDEnds)
             { "\x03", "(Ctrl+C again, Ctrl+D or quit ends the session)\ntessarin> " },
             { "\x03", "" },
         };
-        for (const auto& step : steps)
-            ASSERT_TRUE(term.Type(step.pszKeys, step.pszScreen)) << "typing '" << step.pszKeys << "'";
+        ASSERT_TRUE(TypeAll(term, steps));
         EXPECT_EQ(term.WaitBounded(), 0);
     }
     CTessarinDoc doc;

@@ -26,39 +26,20 @@ namespace {
 pid_t Spawn(const std::vector<std::string>& vecArgs, const std::string& strStdout = "/dev/null",
             const std::string& strStderr = "/dev/null")
 {
-    const char* pszProgram = std::getenv("TESSARIN_CLI");
-    std::string strProgram = pszProgram && *pszProgram ? pszProgram : TESSARIN_CLI_PATH;
-    std::vector<std::string> vecCopy = vecArgs;
-    std::vector<char*> vecArgv = { strProgram.data() };
-    for (std::string& str : vecCopy)
-        vecArgv.push_back(str.data());
-    vecArgv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, strStdout.c_str(), O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, strStderr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, strProgram.c_str(), &actions, nullptr, vecArgv.data(), environ) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
+    const int fdIn = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const int fdOut = ::open(strStdout.c_str(), O_WRONLY | O_CLOEXEC);
+    const int fdErr = ::open(strStderr.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const pid_t pid = fdIn >= 0 && fdOut >= 0 && fdErr >= 0 ? SpawnCli(vecArgs, fdIn, fdOut, fdErr) : -1;
+    for (int fd : { fdIn, fdOut, fdErr })
+        if (fd >= 0)
+            ::close(fd);
     return pid;
 }
 
 // The exit status, or -1 when the run had to be killed after the time allowed.
 int WaitWithin(pid_t pid, std::chrono::seconds limit)
 {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    int nStatus = 0;
-    while (::waitpid(pid, &nStatus, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &nStatus, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : 128 + WTERMSIG(nStatus);
+    return WaitCli(pid, limit).m_nExit;
 }
 
 class SharedWorkbook : public CCliBookTest
