@@ -9,8 +9,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 
 #include "framework/dialog_frame.h"
@@ -146,24 +149,7 @@ bool CDocumentManager::OnFileSave()
 {
     if (m_strPathName.isEmpty())
         return OnFileSaveAs();
-    // Another program (tessarin-cli --into, another window) changed the file:
-    // saving would throw its changes away without a word.
-    const CFileStamp now = StampOf(m_strPathName);
-    if (m_stamp.m_bValid && now.m_bValid && !(now == m_stamp)) {
-        QString strText = LoadQString(IDS_CHANGED_ON_DISK);
-        strText.replace(QStringLiteral("%s"), GetTitle());
-        switch (AskStaleQuestion(strText)) {
-        case EStaleAnswer::SaveAnyway:
-            break;
-        case EStaleAnswer::Reload:
-            // Nothing was saved: a close or New that asked for the save stops here.
-            Reload();
-            return false;
-        case EStaleAnswer::Cancel:
-            return false;
-        }
-    }
-    return DoSave(m_strPathName);
+    return DoSave(m_strPathName, true);
 }
 
 bool CDocumentManager::OnFileReload()
@@ -216,7 +202,15 @@ bool CDocumentManager::OnFileSaveAs()
 {
     const QString strPath = AskFileName(false, m_strPathName.isEmpty() ? GetTitle() + QStringLiteral(".mtx")
                                                                        : m_strPathName);
-    return !strPath.isEmpty() && DoSave(strPath);
+    if (strPath.isEmpty())
+        return false;
+    // Saved as the open workbook itself, it is a Save, and asks as Save does.
+    const QFileInfo target(strPath);
+    const bool bOpenWorkbook =
+        !m_strPathName.isEmpty() &&
+        (target.absoluteFilePath() == m_strPathName ||
+         (target.exists() && target.canonicalFilePath() == QFileInfo(m_strPathName).canonicalFilePath()));
+    return DoSave(strPath, bOpenWorkbook);
 }
 
 bool CDocumentManager::SaveModified()
@@ -236,22 +230,130 @@ bool CDocumentManager::SaveModified()
     return false;
 }
 
-bool CDocumentManager::DoSave(const QString& strPath)
+bool CDocumentManager::DoSave(const QString& strPath, bool bAskIfChanged)
 {
     const QString strAbsolute = QFileInfo(strPath).absoluteFilePath();
     std::string strError;
-    if (!SaveWorkbookFile(m_doc, NativePath(strAbsolute), &strError)) {
+    CWorkbookLock lock;
+    switch (LockForSave(strAbsolute, lock, &strError)) {
+    case ELockOutcome::Granted:
+        break;
+    case ELockOutcome::Cancelled:
+        return false;
+    case ELockOutcome::Failed:
         GetAlerts().MessageText(std::string(LoadString(IDS_FAILED_TO_SAVE)) + "\n" + strError);
         return false;
     }
+    // Another program (tessarin-cli, another window) changed the file: saving
+    // would throw its changes away without a word. Looked at under the lock, so
+    // a run that saved while we waited is seen, and none saves between this
+    // look and the write.
+    if (bAskIfChanged) {
+        const CFileStamp now = StampOf(strAbsolute);
+        if (m_stamp.m_bValid && now.m_bValid && !(now == m_stamp)) {
+            QString strText = LoadQString(IDS_CHANGED_ON_DISK);
+            strText.replace(QStringLiteral("%s"), GetTitle());
+            switch (AskStaleQuestion(strText)) {
+            case EStaleAnswer::SaveAnyway:
+                break;
+            case EStaleAnswer::Reload:
+                // Nothing was saved: a close or New that asked for the save stops here.
+                Reload();
+                return false;
+            case EStaleAnswer::Cancel:
+                return false;
+            }
+        }
+    }
+    if (!SaveWorkbookFile(m_doc, NativePath(strAbsolute), lock, &strError)) {
+        GetAlerts().MessageText(std::string(LoadString(IDS_FAILED_TO_SAVE)) + "\n" + strError);
+        return false;
+    }
+    // Stamped before the lock goes: a run that saves right after us must look
+    // like a change, not like our own save.
+    const CFileStamp saved = StampOf(strAbsolute);
+    lock.Release();
     m_doc.SetModifiedFlag(false);
     const bool bRenamed = strAbsolute != m_strPathName;
     SetPathName(strAbsolute);
-    m_stamp = StampOf(strAbsolute);
+    m_stamp = saved;
     m_recentFiles.Add(strAbsolute);
     if (bRenamed && m_fnTitleChanged)
         m_fnTitleChanged();
     return true;
+}
+
+CDocumentManager::ELockOutcome CDocumentManager::LockForSave(const QString& strPath, CWorkbookLock& lock,
+                                                             std::string* pstrError)
+{
+    const std::string strNative = NativePath(strPath);
+    CWorkbookLock::EAttempt attempt = lock.TryAcquire(strNative, true, pstrError);
+    if (attempt == CWorkbookLock::EAttempt::Busy) {
+        // Another run holds the lock for as long as it likes (a script, a
+        // prompt at a terminal): wait in a dialog, trying again on a timer, so
+        // the window keeps painting and the user can give up.
+        QProgressDialog dialog(m_pDialogParent, ModalDialogFlags());
+        dialog.setObjectName(QStringLiteral("lockWait"));
+        dialog.setWindowTitle(LoadQString(AFX_IDS_APP_TITLE));
+        dialog.setWindowModality(Qt::ApplicationModal);
+        // The holder's name comes from another process: never read as markup.
+        auto* pLabel = new QLabel(&dialog);
+        pLabel->setTextFormat(Qt::PlainText);
+        dialog.setLabel(pLabel);
+        dialog.setLabelText(LockWaitText(strPath));
+        dialog.setCancelButtonText(tr("Cancel"));
+        dialog.setRange(0, 0);
+        dialog.setMinimumDuration(0);
+        QTimer retry;
+        retry.setInterval(100);
+        QObject::connect(&retry, &QTimer::timeout, &dialog, [&] {
+            attempt = lock.TryAcquire(strNative, true, pstrError);
+            if (attempt != CWorkbookLock::EAttempt::Busy) {
+                retry.stop();
+                dialog.accept();
+                return;
+            }
+            const QString strText = LockWaitText(strPath);
+            if (strText != dialog.labelText())
+                dialog.setLabelText(strText);
+        });
+        retry.start();
+        m_pLockWait = &dialog;
+        // Cancel, Esc, closing the dialog or the application quitting end the
+        // wait with the lock still busy.
+        dialog.exec();
+        retry.stop();
+        m_pLockWait = nullptr;
+    }
+    switch (attempt) {
+    case CWorkbookLock::EAttempt::Granted:
+        return ELockOutcome::Granted;
+    case CWorkbookLock::EAttempt::Busy:
+        return ELockOutcome::Cancelled;
+    case CWorkbookLock::EAttempt::Failed:
+        break;
+    }
+    return ELockOutcome::Failed;
+}
+
+void CDocumentManager::CancelLockWait()
+{
+    if (m_pLockWait)
+        m_pLockWait->reject();
+}
+
+QString CDocumentManager::LockWaitText(const QString& strPath) const
+{
+    const QString strName = QFileInfo(strPath).fileName();
+    const CWorkbookLock::CHolder holder = CWorkbookLock::FindHolder(NativePath(strPath));
+    const QString strInUse =
+        holder.m_strProgram.empty()
+            ? tr("%1 is in use by another program.").arg(strName)
+            : tr("%1 is in use by another program (%2, process %3).")
+                  .arg(strName, QString::fromLocal8Bit(holder.m_strProgram.c_str()))
+                  .arg(holder.m_nProcess);
+    return strInUse + QStringLiteral("\n\n") +
+           tr("Tessarin saves it as soon as that program is done.\nCancel stops waiting; the changes stay unsaved.");
 }
 
 void CDocumentManager::SetPathName(const QString& strPath)

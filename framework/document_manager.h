@@ -11,9 +11,13 @@
 // leaves a new untitled workbook, so a later Save never writes over a stranger's
 // file; a good file names the document and goes to the top of the recent list.
 // Saving replaces the file all or nothing, under the same lock tessarin-cli
-// takes; a failure is reported and the workbook stays modified. Save first asks
-// before it writes over a file that another program changed since it was opened
-// or last saved here, offering to reload it instead; File Reload reads the file
+// takes; a failure is reported and the workbook stays modified. The lock comes
+// first: while another run holds it, a dialog says who and waits, retrying
+// without ever stopping the window's thread, until it is granted or the user
+// cancels. Then, under that lock, Save asks before it writes over a file that
+// another program changed since it was opened or last saved here, offering to
+// reload it instead, and the file is written and noted as ours before the lock
+// goes, so no other run's save can slip in between. File Reload reads the file
 // again, asking first when that would drop changes made here. A Matrix Market
 // file given to Open can be handed to a hook that offers to import it instead.
 // The file dialogs start in the folder a file was last chosen from.
@@ -23,16 +27,22 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 
 class CRecentFileList;
 class CTessarinDoc;
+class CWorkbookLock;
+class QDialog;
 class QWidget;
 
 class CDocumentManager
 {
+    Q_DECLARE_TR_FUNCTIONS(CDocumentManager)
+
 public:
     enum class EAnswer { Yes, No, Cancel };
     // Gets the text "Save changes to <title>?" and answers it.
@@ -87,6 +97,10 @@ public:
     // The save question for a modified workbook; false when the user cancels
     // or the save fails, so the caller must not go on.
     bool SaveModified();
+    // Whether a save is waiting for another run's lock, and ending that wait
+    // as its Cancel does (the window is closing under it).
+    bool IsWaitingForLock() const { return !m_pLockWait.isNull(); }
+    void CancelLockWait();
 
 private:
     enum class EOpenResult { Opened, AlreadyOpen, Cancelled, Failed, NotWorkbook, Imported };
@@ -94,7 +108,14 @@ private:
     static bool IsMatrixMarketFile(const QString& strPath);
 
     EOpenResult DoOpen(const QString& strPath);
-    bool DoSave(const QString& strPath);
+    // bAskIfChanged: the target is the open workbook, so a change another
+    // program made to it is asked about before it is written over.
+    bool DoSave(const QString& strPath, bool bAskIfChanged);
+    enum class ELockOutcome { Granted, Cancelled, Failed };
+    // The exclusive lock for saving strPath, waiting in a dialog while another
+    // run holds it; the event loop runs all the while.
+    ELockOutcome LockForSave(const QString& strPath, CWorkbookLock& lock, std::string* pstrError);
+    QString LockWaitText(const QString& strPath) const;
     void SetPathName(const QString& strPath);
     // What the file looks like on disk now: changed when it differs from m_stamp.
     struct CFileStamp
@@ -126,4 +147,5 @@ private:
     std::function<void()> m_fnDocumentChanged;
     std::function<void()> m_fnTitleChanged;
     QPointer<QWidget> m_pDialogParent;
+    QPointer<QDialog> m_pLockWait; // while a save waits for the lock
 };

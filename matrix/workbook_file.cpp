@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <cstdio>
+#include <fstream>
 #include <random>
+#include <sstream>
 
 // POSIX for the file steps: the standard library has no way to sync a file or to
 // create one exclusively under a fresh name.
@@ -14,6 +16,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "matrix/alerts.h"
@@ -405,21 +408,71 @@ std::vector<unsigned char> SaveWorkbookBytes(const CTessarinDoc& doc)
 
 bool CWorkbookLock::Acquire(const std::string& strPath, bool bExclusive, std::string* pstrError)
 {
+    return Take(strPath, bExclusive, true, pstrError) == EAttempt::Granted;
+}
+
+CWorkbookLock::EAttempt CWorkbookLock::TryAcquire(const std::string& strPath, bool bExclusive, std::string* pstrError)
+{
+    return Take(strPath, bExclusive, false, pstrError);
+}
+
+CWorkbookLock::EAttempt CWorkbookLock::Take(const std::string& strPath, bool bExclusive, bool bWait,
+                                            std::string* pstrError)
+{
     Release();
     const std::string strFolder = FolderOf(ResolveTarget(strPath));
     const int fd = ::open(strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return Fail(pstrError, DescribeErrno("Cannot lock the folder", strFolder));
-    while (::flock(fd, bExclusive ? LOCK_EX : LOCK_SH) != 0) {
-        if (errno != EINTR) {
-            const std::string strReason = DescribeErrno("Cannot lock the folder", strFolder);
+    if (fd < 0) {
+        Fail(pstrError, DescribeErrno("Cannot lock the folder", strFolder));
+        return EAttempt::Failed;
+    }
+    const int nOperation = (bExclusive ? LOCK_EX : LOCK_SH) | (bWait ? 0 : LOCK_NB);
+    while (::flock(fd, nOperation) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno == EWOULDBLOCK && !bWait) {
             ::close(fd);
-            return Fail(pstrError, strReason);
+            return EAttempt::Busy;
         }
+        const std::string strReason = DescribeErrno("Cannot lock the folder", strFolder);
+        ::close(fd);
+        Fail(pstrError, strReason);
+        return EAttempt::Failed;
     }
     m_fd = fd;
     m_bExclusive = bExclusive;
-    return true;
+    return EAttempt::Granted;
+}
+
+CWorkbookLock::CHolder CWorkbookLock::FindHolder(const std::string& strPath)
+{
+    CHolder holder;
+    struct stat st;
+    if (::stat(FolderOf(ResolveTarget(strPath)).c_str(), &st) != 0)
+        return holder;
+    // A line reads "1: FLOCK  ADVISORY  WRITE 6223 fe:00:10953156 0 EOF": the
+    // process, then the device (major:minor in hex) and the inode locked. A
+    // process waiting for the lock has "->" after the number.
+    std::ifstream locks("/proc/locks");
+    std::string strLine;
+    while (std::getline(locks, strLine)) {
+        std::istringstream in(strLine);
+        std::string strNumber, strKind, strAdvisory, strMode, strFile;
+        long nProcess = 0;
+        if (!(in >> strNumber >> strKind) || strKind != "FLOCK" ||
+            !(in >> strAdvisory >> strMode >> nProcess >> strFile) || nProcess <= 0)
+            continue;
+        unsigned nMajor = 0, nMinor = 0;
+        unsigned long long nInode = 0;
+        if (std::sscanf(strFile.c_str(), "%x:%x:%llu", &nMajor, &nMinor, &nInode) != 3 ||
+            nMajor != major(st.st_dev) || nMinor != minor(st.st_dev) || nInode != st.st_ino)
+            continue;
+        holder.m_nProcess = static_cast<int>(nProcess);
+        std::ifstream comm("/proc/" + std::to_string(nProcess) + "/comm");
+        std::getline(comm, holder.m_strProgram);
+        break;
+    }
+    return holder;
 }
 
 void CWorkbookLock::Release()

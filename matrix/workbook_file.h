@@ -72,14 +72,33 @@ public:
     CWorkbookLock(const CWorkbookLock&) = delete;
     CWorkbookLock& operator=(const CWorkbookLock&) = delete;
 
+    enum class EAttempt { Granted, Busy, Failed };
+    // Who holds a lock on a workbook's folder, as far as the system tells:
+    // m_nProcess is 0 and m_strProgram empty when it does not.
+    struct CHolder
+    {
+        int m_nProcess = 0;
+        std::string m_strProgram;
+    };
+
     // Waits until the lock is granted. On failure (the folder cannot be opened)
     // returns false and, if pstrError is given, a reason in words.
     bool Acquire(const std::string& strPath, bool bExclusive, std::string* pstrError = nullptr);
+    // Never waits: Busy while another holder's lock excludes this one, for a
+    // caller that must not stop (the window) and retries on its own time.
+    EAttempt TryAcquire(const std::string& strPath, bool bExclusive, std::string* pstrError = nullptr);
     void Release();
+    bool IsHeld() const { return m_fd >= 0; }
     // Whether this lock, held exclusively, covers saving to strPath.
     bool CoversSaveTo(const std::string& strPath) const;
+    // A process holding a lock on strPath's folder, read from the kernel's lock
+    // table (/proc/locks); waiters are not holders. Linux only; elsewhere, or
+    // when the holder is not visible from here, an empty CHolder.
+    static CHolder FindHolder(const std::string& strPath);
 
 private:
+    EAttempt Take(const std::string& strPath, bool bExclusive, bool bWait, std::string* pstrError);
+
     int m_fd = -1;
     bool m_bExclusive = false;
 };

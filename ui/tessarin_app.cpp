@@ -148,6 +148,13 @@ bool CTessarinApp::OfferImport(const QString& strPath)
 
 bool CTessarinApp::OnFrameClose()
 {
+    // Closed while a save waits for another run (the session ending, say): the
+    // wait ends as its Cancel would, nothing is written, and the window stays
+    // with its changes rather than closing on an unfinished save.
+    if (m_docManager.IsWaitingForLock()) {
+        m_docManager.CancelLockWait();
+        return false;
+    }
     if (!m_docManager.SaveModified())
         return false;
     m_recentFiles.WriteList();

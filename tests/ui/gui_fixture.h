@@ -5,7 +5,9 @@
 // recorded in order instead of shown. A modal dialog that a test did not ask for
 // fails the test and is closed; a test that expects one queues a handler with
 // ExpectModal, which gets the dialog when it opens, or with ExpectActiveModal,
-// which gets it once it is the active window. ShowActive brings up a window the
+// which gets it once it is the active window; a dialog that waits for
+// something else (the workbook lock) is met with ExpectWaitingModal and may
+// stay open. ShowActive brings up a window the
 // way a user's click does, so that focus changes reach its controls.
 #pragma once
 
@@ -13,11 +15,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -87,7 +91,19 @@ protected:
     }
 
     // The next modal dialog is handed to fn, which must close it (accept/reject).
-    void ExpectModal(std::function<void(QDialog*)> fn) { m_expectedModals.push_back(std::move(fn)); }
+    void ExpectModal(std::function<void(QDialog*)> fn) { m_expectedModals.push_back({ std::move(fn), false }); }
+
+    // As ExpectModal, but fn may leave the dialog open, for it to close itself
+    // later; until then it is not taken for an unexpected dialog.
+    void ExpectWaitingModal(std::function<void(QDialog*)> fn)
+    {
+        m_expectedModals.push_back({ std::move(fn), true });
+    }
+
+    // Dialogs of this object name come and go on their own during the test
+    // (the workbook lock's wait); they are counted, never handled.
+    void TolerateModal(const char* pszObjectName) { m_strTolerated = QString::fromLatin1(pszObjectName); }
+    int ToleratedModalsSeen() const { return m_nToleratedSeen; }
 
     // As ExpectModal, once the dialog is the active window; one that never
     // becomes active fails the test and is closed.
@@ -143,21 +159,34 @@ private:
     void CheckModal()
     {
         auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!pDialog || !pDialog->isVisible())
+        if (!pDialog || !pDialog->isVisible() || pDialog == m_pWaiting)
             return;
+        if (!m_strTolerated.isEmpty() && pDialog->objectName() == m_strTolerated) {
+            if (pDialog != m_pTolerated)
+                ++m_nToleratedSeen;
+            m_pTolerated = pDialog;
+            return;
+        }
         if (m_expectedModals.empty()) {
             ADD_FAILURE() << "unexpected modal dialog: " << pDialog->windowTitle().toStdString();
             pDialog->reject();
             return;
         }
-        auto fn = std::move(m_expectedModals.front());
+        auto expected = std::move(m_expectedModals.front());
         m_expectedModals.pop_front();
-        fn(pDialog);
+        if (expected.second)
+            m_pWaiting = pDialog;
+        expected.first(pDialog);
     }
 
     HelpHandler m_oldHelp;
     QTimer* m_pModalWatch = nullptr;
-    std::deque<std::function<void(QDialog*)>> m_expectedModals;
+    // Each handler, and whether its dialog may stay open.
+    std::deque<std::pair<std::function<void(QDialog*)>, bool>> m_expectedModals;
+    QPointer<QDialog> m_pWaiting;
+    QString m_strTolerated;
+    QPointer<QDialog> m_pTolerated;
+    int m_nToleratedSeen = 0;
 };
 
 // The form over a new workbook, shown and active, as the program starts it.
