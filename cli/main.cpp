@@ -83,6 +83,19 @@ public:
     }
 };
 
+// CLI11's App::clear leaves the list of the options parsed, in their order, which
+// grows by every line of a script; this App clears it too.
+class CCallApp : public CLI::App
+{
+public:
+    using CLI::App::App;
+    void ClearAll()
+    {
+        clear();
+        parse_order_.clear();
+    }
+};
+
 // The options of the command line that choose many calls in one run, not one call.
 struct CRunOptions
 {
@@ -93,13 +106,14 @@ struct CRunOptions
 
 // The parser of one call's arguments: CLI11's options, bound to an invocation.
 // One parser serves the command line and every line of a script, cleared before
-// each, as building it costs more than running a line.
+// each, as building it costs more than running a line; clearing keeps its memory
+// the same whatever the number of lines.
 class CCallParser
 {
 public:
     CCallParser();
 
-    CLI::App m_app;
+    CCallApp m_app;
     CInvocation m_inv;
     CRunOptions m_run;
     CLI::Option* m_pBook;
@@ -202,12 +216,12 @@ int RunArguments(const std::vector<std::string>& vecIn, const CCallSite* pSite)
     // command line's run goes on, so that run copies what it needs (the workbook's
     // path, the script, --keep-going) before the first line.
     static CCallParser s_parser;
-    CLI::App& app = s_parser.m_app;
+    CCallApp& app = s_parser.m_app;
     CInvocation& inv = s_parser.m_inv;
     CRunOptions& run = s_parser.m_run;
     CLI::Option *pBook = s_parser.m_pBook, *pInto = s_parser.m_pInto, *pDesc = s_parser.m_pDesc,
                 *pAs = s_parser.m_pAs, *pScript = s_parser.m_pScript, *pKeepGoing = s_parser.m_pKeepGoing;
-    app.clear();
+    app.ClearAll();
     inv = CInvocation();
     run = CRunOptions();
 

@@ -6,6 +6,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -109,6 +111,63 @@ TEST_F(CliBoundedInput, AQuoteOverAMillionLinesIsReadInLinearTime)
     EXPECT_EQ(run.m_strErr, "tessarin-cli: line 1: the matrix " + strExcerpt +
                                 "...' (1000001 bytes) is longer than a matrix can be written (at most 131072 bytes)\n");
     EXPECT_EQ(run.m_strOut, "2\n");
+}
+
+TEST_F(CliBoundedInput, AScriptsMemoryDoesNotGrowWithItsNumberOfLines)
+{
+    // The argument parser kept every line's parsed options: some 5 MB more for the
+    // long script than for the short one. The peak is read from the running tool
+    // (VmHWM) while its last line waits for standard input: a forked child's
+    // ru_maxrss would count the test's own memory.
+    const auto peakKb = [&](int nLines) -> long {
+        std::string strScript;
+        for (int n = 0; n < nLines; ++n)
+            strScript += "add 1 2\n";
+        // The last lines print a mark, then wait for standard input.
+        WriteBytes(Path("script.txt"), strScript + "show 4242\ndet -\n");
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0)
+            return -1;
+        const int fdOut = ::open(Path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        // AddressSanitizer holds freed memory back for a while; here none.
+        const char* pszOld = std::getenv("ASAN_OPTIONS");
+        const std::string strOld = pszOld ? pszOld : "";
+        ::setenv("ASAN_OPTIONS", (strOld + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0").c_str(), 1);
+        const pid_t pid = SpawnCli({ "-f", Path("script.txt") }, fds[0], fdOut, STDERR_FILENO);
+        if (pszOld)
+            ::setenv("ASAN_OPTIONS", strOld.c_str(), 1);
+        else
+            ::unsetenv("ASAN_OPTIONS");
+        ::close(fds[0]);
+        ::close(fdOut);
+        long nKb = -1;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (pid >= 0 && std::chrono::steady_clock::now() < limit) {
+            std::ifstream out(Path("out"), std::ios::binary);
+            char szEnd[6] = {};
+            if (out.seekg(-5, std::ios::end) && out.read(szEnd, 5) && std::string(szEnd) == "4242\n") {
+                std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+                for (std::string strLine; std::getline(status, strLine);)
+                    if (strLine.rfind("VmHWM:", 0) == 0)
+                        nKb = std::stol(strLine.substr(6));
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(::write(fds[1], "1\n", 2), 2);
+        ::close(fds[1]);
+        if (pid >= 0)
+            EXPECT_EQ(WaitCli(pid, std::chrono::seconds(60)).m_nExit, 0);
+        const std::string strOut = ReadBytes(Path("out"));
+        EXPECT_NE(strOut.find("4242\n"), std::string::npos);
+        EXPECT_EQ(strOut.substr(strOut.size() - 2), "1\n");
+        return nKb;
+    };
+    const long nShortKb = peakKb(10000), nLongKb = peakKb(100000);
+    EXPECT_GT(nShortKb, 0);
+    EXPECT_LT(nLongKb, nShortKb + 1024);
+    std::cout << "[          ] peak memory " << nLongKb << " kB for 100,000 lines, " << nShortKb
+              << " kB for 10,000\n";
 }
 
 TEST_F(CliBoundedInput, MessagesQuoteALongOrBinaryTextAsAShortEscapedExcerpt)
