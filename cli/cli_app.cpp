@@ -218,6 +218,8 @@ private:
     void Apply();
     void Store();
     void Print();
+    // Writes str to standard output, after an empty line where a script needs one.
+    void Emit(const std::string& str);
 
     // The commands that read the grid see a slot as its cells show it; the Math
     // commands take the stored slots; a literal is already what a typed cell gives.
@@ -444,7 +446,7 @@ void CCall::Apply()
         compute();
         if (g_bOverflow && m_inv.m_bSteps) {
             const CExactSteps steps = RecordSteps(m_pOp->pszName, Working(0));
-            std::cout << StepsOutput(steps, m_inv.m_bFull, m_inv.m_bLatex, std::string()) << std::flush;
+            Emit(StepsOutput(steps, m_inv.m_bFull, m_inv.m_bLatex, std::string()));
             std::cerr << m_site.m_strPrefix << OverflowStepNote(steps, m_inv.m_bFull) << '\n';
         }
         if (ReportOverflow())
@@ -599,9 +601,23 @@ void CCall::Store()
     m_ownBook.Close();
 }
 
+void CCall::Emit(const std::string& str)
+{
+    if (str.empty())
+        return;
+    if (m_site.m_pPrinted) {
+        const EPrinted printed = m_pOp->op == EOp::Det && !m_inv.m_bSteps ? EPrinted::Value : EPrinted::Block;
+        EPrinted& last = *m_site.m_pPrinted;
+        if (last != EPrinted::Nothing && (last == EPrinted::Block || printed == EPrinted::Block))
+            std::cout << '\n';
+        last = printed;
+    }
+    std::cout << str << std::flush;
+}
+
 void CCall::Print()
 {
-    std::cout << m_strOut << std::flush;
+    Emit(m_strOut);
     if (!std::cout)
         throw CBadInput(m_bWritesBook ? "cannot write standard output; " + m_inv.m_strBook + " was saved"
                                       : std::string("cannot write standard output"));

@@ -43,6 +43,10 @@ struct CInvocation
 
 class COpenBook;
 
+// What a script's lines printed last: a script puts an empty line between two
+// outputs unless both are single values (det), so one matrix is told from the next.
+enum class EPrinted { Nothing, Value, Block };
+
 // Where a call runs. A single call opens its workbook itself; the calls of a script
 // or an interactive session share the workbook the session holds open, and their
 // messages may name the line.
@@ -51,6 +55,7 @@ struct CCallSite
     std::string m_strPrefix = "tessarin-cli: "; // starts every message
     COpenBook* m_pBook = nullptr;               // the session's workbook, open, or null
     const char* m_pszStdin = nullptr;           // what standard input is taken by, if it is
+    EPrinted* m_pPrinted = nullptr;             // a script's last output, or null
 };
 
 // Every operation with its operands, what it does and one example; for --help.

@@ -47,6 +47,8 @@ int CSession::RunScript(CLineReader& reader, bool bStdinIsScript, bool bKeepGoin
         return nFirstFailure;
     CCallSite site;
     site.m_pszStdin = bStdinIsScript ? "the script" : nullptr;
+    EPrinted printed = EPrinted::Nothing;
+    site.m_pPrinted = &printed;
     CScriptLineSplitter splitter;
     std::string strLine;
     int nLine = 0;

@@ -53,7 +53,8 @@ TEST_F(CliScript, LinesAreSplitAsAShellSplitsThemAndPrintWhatTheirCallsPrint)
                                   "scale '1 2' -1/2 \\\n"
                                   "  --into D\n"
                                   "export B --as csv\n";
-    // What the single calls print, one after another.
+    // What the single calls print, one after another, an empty line between two
+    // outputs that are not both single values.
     std::string strExpected;
     for (const std::vector<std::string>& vecCall : std::vector<std::vector<std::string>>{
              { "inverse", "A", "--into", "B" }, { "det", "1/2 1/3;\n     1/4 1/5" } }) {
@@ -62,13 +63,14 @@ TEST_F(CliScript, LinesAreSplitAsAShellSplitsThemAndPrintWhatTheirCallsPrint)
         if (vecCall[0] == "inverse") {
             ASSERT_EQ(RunCli({ "-w", Path("single.mtx"), "set", "A", "2 1 1; 4 -6 0; -2 7 2" }).m_nExit, 0);
         }
-        strExpected += RunCli(vecArgs).m_strOut;
+        strExpected += (strExpected.empty() ? "" : "\n") + RunCli(vecArgs).m_strOut;
     }
-    ASSERT_EQ(strExpected, "3/4\t-5/16\t-3/8\n1/2\t-3/8\t-1/4\n-1\t1\t1\n1/60\n");
+    ASSERT_EQ(strExpected, "3/4\t-5/16\t-3/8\n1/2\t-3/8\t-1/4\n-1\t1\t1\n\n1/60\n");
 
     const CRun run = RunScript(strScript, { "--keep-going" });
     EXPECT_EQ(run.m_nExit, 2);
-    EXPECT_EQ(run.m_strOut, strExpected + "-1/2\t-1\n" + "0.75,-0.3125,-0.375\n0.5,-0.375,-0.25\n-1,1,1\n");
+    EXPECT_EQ(run.m_strOut,
+              strExpected + "\n-1/2\t-1\n" + "\n0.75,-0.3125,-0.375\n0.5,-0.375,-0.25\n-1,1,1\n");
     EXPECT_EQ(run.m_strErr, "tessarin-cli: line 8: the matrix '' is empty: a matrix needs at least one entry\n");
 
     const CTessarinDoc doc = Load();
@@ -79,6 +81,31 @@ TEST_F(CliScript, LinesAreSplitAsAShellSplitsThemAndPrintWhatTheirCallsPrint)
     // Backslashes joined '1 2;3 4' into one word; a # inside a word is no comment.
     EXPECT_EQ(doc.m_matrix[4].m_nRows, 2);
     EXPECT_EQ(doc.m_matrix[4].m_strDescription, "a#b");
+}
+
+TEST_F(CliScript, AnEmptyLineStandsBetweenTwoOutputsUnlessBothAreSingleValues)
+{
+    // A one-column result followed by a determinant would read as one more row.
+    const struct
+    {
+        std::string strScript;
+        std::string strOut;
+    } cases[] = {
+        { "det 2\ndet 3\n", "2\n3\n" },
+        { "add 1 2\nadd '1 2' '3 4'\n", "3\n\n4\t6\n" },
+        { "mul '1;2' 3\ndet 4\ndet 5\nshow '6 7'\n", "3\n6\n\n4\n5\n\n6\t7\n" },
+        // A line that prints nothing, or fails, leaves no empty line.
+        { "det 1\nset A 1\ndet 2\ndet '1 2'\ndet 3\n", "1\n2\n3\n" },
+        { "set A 1\nshow A\n", "1\n" },
+        { "det 2\ndet 1 --steps\ndet 3\n",
+          "2\n\n" + RunCli({ "det", "1", "--steps" }).m_strOut + "\n3\n" },
+        { "det 2\nexport '1 2' --as csv\n", "2\n\n1,2\n" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strScript);
+        std::filesystem::remove(Book());
+        EXPECT_EQ(RunScript("set P 0\n" + c.strScript, { "--keep-going" }).m_strOut, c.strOut);
+    }
 }
 
 TEST_F(CliScript, AScriptStopsAtTheFirstFailingLineOrWithKeepGoingRunsOnAndExitsWithTheFirstFailure)
