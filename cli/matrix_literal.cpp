@@ -21,10 +21,16 @@ CElement Read(const std::string& strText, FWhere where)
     if (strText.size() > kMaxEntryBytes)
         throw CBadInput(where() + QuotedExcerpt(strText) + " is longer than a grid cell holds (" +
                         std::to_string(kMaxEntryBytes) + " bytes)");
+    CElement e;
+    const char* pszWhy = nullptr;
+    if (ReadPlainEntry(strText, &e, &pszWhy)) {
+        if (pszWhy)
+            throw CBadInput(where() + QuotedExcerpt(strText) + " " + pszWhy);
+        return e;
+    }
     const std::string strWhy = EntryRefusal(strText);
     if (!strWhy.empty())
         throw CBadInput(where() + QuotedExcerpt(strText) + " " + strWhy);
-    CElement e;
     e.Parse(strText.c_str());
     return e;
 }

@@ -72,6 +72,8 @@ bool IsBeyondDouble(std::string_view sv)
     return std::isinf(std::strtod(psz, nullptr));
 }
 
+constexpr const char* kZeroDenominator = "has a zero denominator";
+
 constexpr const char* kBeyondDouble =
     "is beyond the range of floating point numbers (about 1.8e308 at most), which the grid reads as infinity";
 
@@ -100,7 +102,7 @@ std::string EntryRefusal(std::string_view sv)
         const std::string_view num = sv.substr(0, nSlash), den = sv.substr(nSlash + 1);
         if (!IsExactIntegerText(num) || !IsExactIntegerText(den))
             return strForms;
-        return den.find_first_of("123456789") == std::string_view::npos ? "has a zero denominator" : std::string();
+        return den.find_first_of("123456789") == std::string_view::npos ? kZeroDenominator : std::string();
     }
     if (!sv.empty() && sv.back() == 'i') {
         const std::string_view body = sv.substr(0, sv.size() - 1);
@@ -126,4 +128,20 @@ std::string EntryRefusal(std::string_view sv)
     if (!IsReal(sv))
         return strForms;
     return IsBeyondDouble(sv) ? kBeyondDouble : std::string();
+}
+
+bool ReadPlainEntry(std::string_view sv, CElement* pe, const char** ppszWhy)
+{
+    CElement e;
+    if (!e.ParsePlain(sv))
+        return false;
+    const std::size_t nSlash = sv.find('/');
+    if (nSlash != std::string_view::npos &&
+        sv.find_first_of("123456789", nSlash + 1) == std::string_view::npos) {
+        *ppszWhy = kZeroDenominator;
+        return true;
+    }
+    *ppszWhy = nullptr;
+    *pe = e;
+    return true;
 }

@@ -10,9 +10,17 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/element.h"
+
 // Why the text is not an element the parser reads as it plainly reads, with the
 // form that works where there is one ("has a zero denominator", "... write
 // 0+3i"); empty when it is read as it says. A real number beyond the range of a
 // double is refused too: the grid would read it as infinity. Nothing is allocated
 // for a good text shorter than 128 bytes.
 std::string EntryRefusal(std::string_view sv);
+
+// The plain integers and fractions at once (what CElement::ParsePlain reads): true
+// when sv is one, with *pe what CElement::Parse makes of it, or, for a zero
+// denominator, *ppszWhy what EntryRefusal says (else null). False for any other
+// text, which EntryRefusal and Parse take.
+bool ReadPlainEntry(std::string_view sv, CElement* pe, const char** ppszWhy);

@@ -25,6 +25,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 enum : std::uint8_t { kindFloat = 0, kindFraction = 1, kindBlank = 2 };
 
@@ -69,6 +70,11 @@ public:
     std::size_t Format(char* pszBuf, std::size_t cbBuf) const;
     // Replaces the element by the number the text denotes; never fails, never blank.
     void Parse(const char* pszText);
+    // Parse for the plain texts, without the floating reader: an optional sign and
+    // digits, or two such joined by '/', each with at most 18 significant digits.
+    // The element becomes what Parse makes of the text; for any other text the
+    // result is false and the element is left as it was.
+    bool ParsePlain(std::string_view sv);
 
     // Float value of a fraction: the quotient of the two integers.
     double FractionValue() const;

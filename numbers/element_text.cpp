@@ -184,6 +184,33 @@ std::int64_t ReadInteger(const char* p)
     return bNegative ? -v : v;
 }
 
+// One part of a plain text: an optional sign and digits, at most 18 of them
+// significant, so that its magnitude fits 64 bits exactly, as ReadInteger keeps it.
+bool ReadPlainPart(std::string_view sv, std::int64_t* pnMagnitude, bool* pbNegative)
+{
+    std::size_t k = 0;
+    *pbNegative = false;
+    if (!sv.empty() && (sv[0] == '+' || sv[0] == '-')) {
+        *pbNegative = sv[0] == '-';
+        ++k;
+    }
+    if (k == sv.size())
+        return false;
+    std::int64_t v = 0;
+    int nSignificant = 0;
+    for (; k < sv.size(); ++k) {
+        if (!IsDigit(sv[k]))
+            return false;
+        if (v != 0 || sv[k] != '0') {
+            if (++nSignificant > 18)
+                return false;
+            v = v * 10 + (sv[k] - '0');
+        }
+    }
+    *pnMagnitude = v;
+    return true;
+}
+
 } // namespace
 
 std::size_t CElement::Format(char* pszBuf, std::size_t cbBuf) const
@@ -252,4 +279,29 @@ void CElement::Parse(const char* pszText)
         SetComplex(v, 0.0);
     else
         SetFraction64(ReadInteger(pszText), 1);
+}
+
+bool CElement::ParsePlain(std::string_view sv)
+{
+    std::int64_t num = 0, den = 0;
+    bool bNumNegative = false, bDenNegative = false;
+    const std::size_t nSlash = sv.find('/');
+    if (nSlash == std::string_view::npos) {
+        if (!ReadPlainPart(sv, &num, &bNumNegative))
+            return false;
+        // As Parse: beyond the exact range, the double the floating reader gives,
+        // which for 18 digits is the integer's nearest double.
+        if (num > 2147483647) {
+            const double v = static_cast<double>(num);
+            SetComplex(bNumNegative ? -v : v, 0.0);
+        } else {
+            SetFraction64(bNumNegative ? -num : num, 1);
+        }
+        return true;
+    }
+    if (!ReadPlainPart(sv.substr(0, nSlash), &num, &bNumNegative) ||
+        !ReadPlainPart(sv.substr(nSlash + 1), &den, &bDenNegative))
+        return false;
+    SetFraction64(bNumNegative ? -num : num, bDenNegative ? -den : den);
+    return true;
 }

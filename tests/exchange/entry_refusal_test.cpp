@@ -1,6 +1,7 @@
 // The rules by which tessarin-cli refuses a literal and the window warns of a
 // cell: every text the grid would read other than it says is caught, and the
 // form each message offers is accepted and read as the text meant.
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,98 @@ TEST(EntryRefusal, TextsReadOtherThanTheySayAreCaughtAndTheFormOfferedWorks)
         EXPECT_TRUE(IdenticalElements(Parsed(strForm), c.meant)) << strForm;
         EXPECT_FALSE(IdenticalElements(Parsed(c.pszText), c.meant)) << c.pszText << " is read as it says";
     }
+}
+
+
+// The fast path for plain integers and fractions against the element parser and
+// the refusal rules: the same element bit for bit, the same refusal, and only the
+// plain texts taken.
+class CPlainEntryCheck
+{
+public:
+    void Check(const std::string& strText)
+    {
+        SCOPED_TRACE("text '" + strText + "'");
+        CElement e;
+        e.SetComplex(-1.5, 7.0); // left alone when the text is not plain
+        const CElement before = e;
+        const char* pszWhy = "unset";
+        const bool bPlain = ReadPlainEntry(strText, &e, &pszWhy);
+        const std::string strWhy = EntryRefusal(strText);
+        if (!bPlain) {
+            EXPECT_TRUE(IdenticalElements(e, before));
+            ++m_nFallBack;
+            return;
+        }
+        ++m_nPlain;
+        if (pszWhy) {
+            EXPECT_EQ(pszWhy, strWhy);
+            EXPECT_TRUE(IdenticalElements(e, before));
+            return;
+        }
+        EXPECT_EQ(strWhy, "");
+        const CElement expected = Parsed(strText);
+        EXPECT_TRUE(IdenticalElements(e, expected));
+        EXPECT_EQ(e.m_kind, expected.m_kind);
+    }
+
+    int m_nPlain = 0, m_nFallBack = 0;
+};
+
+TEST(PlainEntry, TrickyTextsReadAsTheElementParserAndTheRefusalsReadThem)
+{
+    const struct
+    {
+        std::string strText;
+        bool bPlain; // whether the fast path takes it
+    } cases[] = {
+        { "0", true }, { "-0", true }, { "+0", true }, { "000", true }, { "-000", true }, { "+3", true },
+        { "007", true }, { "-007", true }, { "2147483647", true }, { "-2147483647", true },
+        { "2147483648", true }, { "-2147483648", true }, { "4294967296", true }, { "999999999999999999", true },
+        { "-999999999999999999", true }, { "000000000000000000000999999999999999999", true },
+        { "9007199254740993", true }, { "123456789012345678", true },
+        { "1234567890123456789", false }, { "99999999999999999999999", false }, { "1" + std::string(400, '0'), false },
+        { "2/4", true }, { "6/-4", true }, { "-6/-4", true }, { "+6/+4", true }, { "-0/5", true }, { "0/-5", true },
+        { "2/0", true }, { "2/-0", true }, { "2/000", true }, { "0/0", true }, { "5/1", true }, { "007/014", true },
+        { "2147483647/2147483647", true }, { "2147483648/2", true }, { "2147483648/3", true },
+        { "-2147483648/1", true }, { "4294967294/2", true }, { "999999999999999999/3", true },
+        { "1/999999999999999999", true }, { "1234567890123456789/2", false }, { "1/1234567890123456789", false },
+        { "", false }, { "-", false }, { "+", false }, { "/", false }, { "1/", false }, { "/2", false },
+        { "-/2", false }, { "1/-", false }, { "1/2/3", false }, { "1//2", false }, { "--1", false }, { "+-1", false },
+        { " 1", false }, { "1 ", false }, { "1 /2", false }, { "1.5", false }, { "1e3", false }, { "1,2", false },
+        { "3i", false }, { "1+2i", false }, { "0x10", false }, { "1a", false }, { "١", false },
+    };
+    for (const auto& c : cases) {
+        CPlainEntryCheck check;
+        check.Check(c.strText);
+        EXPECT_EQ(check.m_nPlain == 1, c.bPlain) << "'" << c.strText << "'";
+    }
+}
+
+TEST(PlainEntry, RandomIntegersAndFractionsReadAsTheElementParserAndTheRefusalsReadThem)
+{
+    // Lengths 1..25 around the 18 digits the fast path takes, signs, runs of zeros.
+    std::mt19937 rng(23);
+    const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const auto part = [&] {
+        std::string str;
+        const int nSign = pick(4);
+        if (nSign == 1)
+            str += '-';
+        else if (nSign == 2)
+            str += '+';
+        const int nLength = 1 + pick(25);
+        const int nZeros = pick(3) == 0 ? pick(nLength + 1) : 0;
+        for (int k = 0; k < nLength; ++k)
+            str += static_cast<char>(k < nZeros ? '0' : pick(5) == 0 ? '9' : '0' + pick(10));
+        return str;
+    };
+    CPlainEntryCheck check;
+    for (int n = 0; n < 40000; ++n)
+        check.Check(pick(2) == 0 ? part() : part() + "/" + part());
+    // Both paths were taken many times.
+    EXPECT_GT(check.m_nPlain, 10000);
+    EXPECT_GT(check.m_nFallBack, 10000);
 }
 
 } // namespace
