@@ -1,7 +1,6 @@
 #include "cli/matrix_literal.h"
 
 #include <string_view>
-#include <vector>
 
 #include "cli/bad_input.h"
 #include "exchange/entry_refusal.h"
@@ -16,7 +15,7 @@ std::string Entries(std::size_t n)
 
 // where() names the entry in a message; it is called only for one.
 template <class FWhere>
-CElement Read(const std::string& strText, FWhere where)
+CElement Read(std::string_view strText, FWhere where)
 {
     if (strText.size() > kMaxEntryBytes)
         throw CBadInput(where() + QuotedExcerpt(strText) + " is longer than a grid cell holds (" +
@@ -31,7 +30,7 @@ CElement Read(const std::string& strText, FWhere where)
     const std::string strWhy = EntryRefusal(strText);
     if (!strWhy.empty())
         throw CBadInput(where() + QuotedExcerpt(strText) + " " + strWhy);
-    e.Parse(strText.c_str());
+    e.Parse(std::string(strText).c_str());
     return e;
 }
 
@@ -46,46 +45,54 @@ CMatrix ParseMatrixLiteral(const std::string& strText, const std::string& strWha
                         std::to_string(kMaxLiteralBytes) + " bytes)");
 
     // A lone CR counts as a line break, so CR LF gives an empty row, which is skipped.
-    std::vector<std::vector<std::string>> vecRows;
-    std::vector<std::string> vecRow;
-    std::string strEntry;
+    // The entries are views into the text, read once its shape has passed.
+    std::string_view aEntries[CMatrix::kMaxSize][CMatrix::kMaxSize];
+    std::size_t nRows = 0, nCols = 0, nInRow = 0;
+    std::size_t nStart = 0, nLength = 0; // the entry being scanned
     auto endEntry = [&] {
-        if (strEntry.empty())
+        if (nLength == 0)
             return;
-        if (vecRow.size() == CMatrix::kMaxSize)
-            throw CBadInput(strWhat + ": row " + std::to_string(vecRows.size() + 1) + " has more than 8 entries; "
+        if (nInRow == CMatrix::kMaxSize)
+            throw CBadInput(strWhat + ": row " + std::to_string(nRows + 1) + " has more than 8 entries; "
                             "a matrix has at most 8 rows and 8 columns");
-        vecRow.push_back(std::move(strEntry));
-        strEntry.clear();
+        // A ninth row is refused at its end, before anything is read.
+        aEntries[nRows < CMatrix::kMaxSize ? nRows : 0][nInRow++] = std::string_view(strText).substr(nStart, nLength);
+        nLength = 0;
     };
     auto endRow = [&] {
         endEntry();
-        if (vecRow.empty())
+        if (nInRow == 0)
             return;
-        if (vecRows.size() == CMatrix::kMaxSize)
+        if (nRows == CMatrix::kMaxSize)
             throw CBadInput(strWhat + " has more than 8 rows; a matrix has at most 8 rows and 8 columns");
-        if (!vecRows.empty() && vecRow.size() != vecRows.front().size())
-            throw CBadInput(strWhat + " is ragged: row " + std::to_string(vecRows.size() + 1) + " has " +
-                            Entries(vecRow.size()) + ", row 1 has " + Entries(vecRows.front().size()));
-        vecRows.push_back(std::move(vecRow));
-        vecRow.clear();
+        if (nRows > 0 && nInRow != nCols)
+            throw CBadInput(strWhat + " is ragged: row " + std::to_string(nRows + 1) + " has " + Entries(nInRow) +
+                            ", row 1 has " + Entries(nCols));
+        if (nRows == 0)
+            nCols = nInRow;
+        ++nRows;
+        nInRow = 0;
     };
-    for (char ch : strText) {
-        if (ch == ';' || ch == '\n' || ch == '\r')
+    for (std::size_t k = 0; k < strText.size(); ++k) {
+        const char ch = strText[k];
+        if (ch == ';' || ch == '\n' || ch == '\r') {
             endRow();
-        else if (ch == ' ' || ch == '\t')
+        } else if (ch == ' ' || ch == '\t') {
             endEntry();
-        else
-            strEntry += ch;
+        } else {
+            if (nLength == 0)
+                nStart = k;
+            ++nLength;
+        }
     }
     endRow();
-    if (vecRows.empty())
+    if (nRows == 0)
         throw CBadInput(strWhat + " is empty: a matrix needs at least one entry");
 
-    CMatrix m(static_cast<int>(vecRows.size()), static_cast<int>(vecRows.front().size()));
-    for (std::size_t i = 0; i < vecRows.size(); ++i)
-        for (std::size_t j = 0; j < vecRows[i].size(); ++j)
-            m.m_elem[i][j] = Read(vecRows[i][j], [&] {
+    CMatrix m(static_cast<int>(nRows), static_cast<int>(nCols));
+    for (std::size_t i = 0; i < nRows; ++i)
+        for (std::size_t j = 0; j < nCols; ++j)
+            m.m_elem[i][j] = Read(aEntries[i][j], [&] {
                 return strWhat + ": row " + std::to_string(i + 1) + ", column " + std::to_string(j + 1) + ": ";
             });
     return m;
