@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -246,11 +247,18 @@ private:
     {
         if (m_inv.m_bDesc)
             m_result.m_strDescription = m_inv.m_strDesc;
-        else if (m_doc.m_matrix[nSlot].IsDefined())
-            m_result.m_strDescription = m_doc.m_matrix[nSlot].m_strDescription;
+        else if (OwnDoc().m_matrix[nSlot].IsDefined())
+            m_result.m_strDescription = OwnDoc().m_matrix[nSlot].m_strDescription;
     }
     // The slots as this call sees them: its own copy once it will change them.
-    const CTessarinDoc& Doc() const { return m_bWritesBook ? m_doc : m_book.Doc(); }
+    const CTessarinDoc& Doc() const { return m_bWritesBook ? OwnDoc() : m_book.Doc(); }
+    // Made on first use: most calls of a script never change a slot.
+    CTessarinDoc& OwnDoc() const
+    {
+        if (!m_pDoc)
+            m_pDoc = std::make_unique<CTessarinDoc>();
+        return *m_pDoc;
+    }
 
     const CInvocation& m_inv;
     const CCallSite& m_site;
@@ -263,7 +271,7 @@ private:
 
     COpenBook m_ownBook; // a single call's workbook
     COpenBook& m_book;   // that, or the one the session holds open
-    CTessarinDoc m_doc;  // the slots a call that saves changes, saved all or nothing
+    mutable std::unique_ptr<CTessarinDoc> m_pDoc; // the slots a call that saves changes, saved all or nothing
     bool m_bStdinUsed = false;
     std::string m_strStdin; // what a '-' operand read, before the workbook was locked
     std::vector<COperand> m_vecMatrices;
@@ -356,7 +364,7 @@ void CCall::OpenBook()
     if (!m_book.Exists() && (!m_bWritesBook || m_pOp->op == EOp::Undefine))
         throw CBadInput(m_inv.m_strBook + ": no such workbook (set, import and --into create one)");
     if (m_bWritesBook)
-        m_doc = m_book.Doc();
+        OwnDoc() = m_book.Doc();
 }
 
 // The exchange reader's matrix; its notes go to standard error.
@@ -466,16 +474,16 @@ void CCall::Apply()
     case EOp::Set:
         m_result = Working(0);
         KeepDescription(m_nTarget);
-        m_doc.m_matrix[m_nTarget] = m_result;
-        m_doc.SetModifiedFlag();
+        OwnDoc().m_matrix[m_nTarget] = m_result;
+        OwnDoc().SetModifiedFlag();
         m_bMatrixResult = false;
         break;
     case EOp::Undefine: {
-        CMatrix& slot = m_doc.m_matrix[m_nTarget];
+        CMatrix& slot = OwnDoc().m_matrix[m_nTarget];
         if (!slot.IsDefined())
             throw CBadInput("slot " + Slot(m_nTarget) + " of " + m_inv.m_strBook + " is already undefined");
         slot.SetUndefined();
-        m_doc.SetModifiedFlag();
+        OwnDoc().SetModifiedFlag();
         m_bMatrixResult = false;
         break;
     }
@@ -576,8 +584,8 @@ void CCall::Apply()
     case EOp::Import:
         m_result = m_imported;
         KeepDescription(m_nTarget);
-        m_doc.m_matrix[m_nTarget] = m_result;
-        m_doc.SetModifiedFlag();
+        OwnDoc().m_matrix[m_nTarget] = m_result;
+        OwnDoc().SetModifiedFlag();
         m_bMatrixResult = false;
         break;
     }
@@ -591,11 +599,11 @@ void CCall::Store()
 {
     if (m_nInto >= 0) {
         KeepDescription(m_nInto);
-        m_doc.m_matrix[m_nInto] = m_result;
-        m_doc.SetModifiedFlag();
+        OwnDoc().m_matrix[m_nInto] = m_result;
+        OwnDoc().SetModifiedFlag();
     }
     if (m_bWritesBook)
-        m_book.Save(m_doc);
+        m_book.Save(OwnDoc());
     // Others may go on as soon as the workbook is saved; printing needs no lock.
     // A session's workbook stays locked for the session.
     m_ownBook.Close();
