@@ -1,5 +1,7 @@
 #include "cli/script_line.h"
 
+#include <algorithm>
+
 void CScriptLineSplitter::Clear()
 {
     m_vecWords.clear();
@@ -41,12 +43,15 @@ ESplit CScriptLineSplitter::Feed(std::string_view text)
             }
             m_state = EState::Plain;
             break;
-        case EState::Single:
-            if (ch == '\'')
+        case EState::Single: {
+            // The quoted run goes in at once: a matrix literal is most of a line.
+            const std::size_t nEnd = std::min(text.find('\'', i), text.size());
+            m_strWord.append(text.data() + i, nEnd - i);
+            i = nEnd;
+            if (i < text.size())
                 m_state = EState::Plain;
-            else
-                m_strWord += ch;
             break;
+        }
         case EState::DoubleEscape:
             m_state = EState::Double;
             if (ch == '\\' || ch == '"' || ch == '$' || ch == '`') {
