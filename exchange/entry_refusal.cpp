@@ -133,15 +133,11 @@ std::string EntryRefusal(std::string_view sv)
 bool ReadPlainEntry(std::string_view sv, CElement* pe, const char** ppszWhy)
 {
     CElement e;
-    if (!e.ParsePlain(sv))
+    bool bZeroDenominator = false;
+    if (!e.ParsePlain(sv, &bZeroDenominator))
         return false;
-    const std::size_t nSlash = sv.find('/');
-    if (nSlash != std::string_view::npos &&
-        sv.find_first_of("123456789", nSlash + 1) == std::string_view::npos) {
-        *ppszWhy = kZeroDenominator;
-        return true;
-    }
-    *ppszWhy = nullptr;
-    *pe = e;
+    *ppszWhy = bZeroDenominator ? kZeroDenominator : nullptr;
+    if (!bZeroDenominator)
+        *pe = e;
     return true;
 }

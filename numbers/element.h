@@ -73,8 +73,10 @@ public:
     // Parse for the plain texts, without the floating reader: an optional sign and
     // digits, or two such joined by '/', each with at most 18 significant digits.
     // The element becomes what Parse makes of the text; for any other text the
-    // result is false and the element is left as it was.
-    bool ParsePlain(std::string_view sv);
+    // result is false and the element is left as it was. *pbZeroDenominator, when
+    // given, tells whether the text is a fraction with a zero denominator (which
+    // Parse reads as its numerator).
+    bool ParsePlain(std::string_view sv, bool* pbZeroDenominator = nullptr);
 
     // Float value of a fraction: the quotient of the two integers.
     double FractionValue() const;

@@ -281,7 +281,7 @@ void CElement::Parse(const char* pszText)
         SetFraction64(ReadInteger(pszText), 1);
 }
 
-bool CElement::ParsePlain(std::string_view sv)
+bool CElement::ParsePlain(std::string_view sv, bool* pbZeroDenominator)
 {
     std::int64_t num = 0, den = 0;
     bool bNumNegative = false, bDenNegative = false;
@@ -297,11 +297,15 @@ bool CElement::ParsePlain(std::string_view sv)
         } else {
             SetFraction64(bNumNegative ? -num : num, 1);
         }
+        if (pbZeroDenominator)
+            *pbZeroDenominator = false;
         return true;
     }
     if (!ReadPlainPart(sv.substr(0, nSlash), &num, &bNumNegative) ||
         !ReadPlainPart(sv.substr(nSlash + 1), &den, &bDenNegative))
         return false;
     SetFraction64(bNumNegative ? -num : num, bDenNegative ? -den : den);
+    if (pbZeroDenominator)
+        *pbZeroDenominator = den == 0;
     return true;
 }
