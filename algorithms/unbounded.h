@@ -26,6 +26,12 @@
 class CBigMatrix;
 using CBigStepRecord = CStepRecordOf<CBigMatrix>;
 
+// The plain determinant and inverse (algorithms/fraction_free.cpp): a square of
+// fractions by fraction-free elimination in GMP integers, the same rationals as
+// the expansion's; any other matrix by DeterminantOf and InverseOf.
+CBigElement FastExactDeterminant(const CBigMatrix& m);
+CBigMatrix FastExactInverse(const CBigMatrix& m, bool* pbSingular);
+
 class CBigMatrix
 {
 public:
@@ -61,11 +67,11 @@ public:
     // (beep, IDS_SINGULAR) and comes back unchanged, with *pbSingular set.
     CBigMatrix Inverse(bool* pbSingular = nullptr, CBigStepRecord* pSteps = nullptr) const
     {
-        return pSteps ? InverseOf(*this, pbSingular, *pSteps) : InverseOf(*this, pbSingular);
+        return pSteps ? InverseOf(*this, pbSingular, *pSteps) : FastExactInverse(*this, pbSingular);
     }
     CBigElement Determinant(CBigStepRecord* pSteps = nullptr) const
     {
-        return pSteps ? DeterminantOf(*this, *pSteps) : DeterminantOf(*this);
+        return pSteps ? DeterminantOf(*this, *pSteps) : FastExactDeterminant(*this);
     }
 
     // Writes the used region into *pBase (counts too; other entries and the
