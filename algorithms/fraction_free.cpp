@@ -1,9 +1,9 @@
 // The fast exact determinant and inverse of CBigMatrix's plain members: a square
-// of fractions has each row's denominators cleared and is eliminated
-// fraction-free (Bareiss) in GMP integers, with one division at the end. The
-// rationals are unique, so they are the expansion's; only their making differs.
-// Anything else (floats, blanks, other shapes) and the step records take the
-// templates of determinant.h and inverse.h.
+// of fractions (not all integers) has each row's denominators cleared and is
+// eliminated fraction-free (Bareiss) in GMP integers, with one division at the
+// end. The rationals are unique, so they are the expansion's; only their making
+// differs. Anything else (integers, floats, blanks, other shapes) and the step
+// records take the templates of determinant.h and inverse.h.
 #include <gmp.h>
 
 #include <utility>
@@ -14,14 +14,20 @@ namespace {
 
 constexpr int kMax = CBigMatrix::kMaxSize;
 
-// Whether the n x n block the algorithms read holds only fractions.
-bool AllFractions(const CBigMatrix& m, int n)
+// Whether the n x n block the algorithms read holds only fractions, not all of
+// them integers: a block of integers is faster in the expansion's 64-bit and
+// 128-bit integers (bench/bench_unbounded.cpp).
+bool TakesFractionFree(const CBigMatrix& m, int n)
 {
+    bool bFraction = false;
     for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
-            if (m.m_elem[i][j].m_kind != kindFraction)
+        for (int j = 0; j < n; ++j) {
+            const CBigElement& e = m.m_elem[i][j];
+            if (e.m_kind != kindFraction)
                 return false;
-    return true;
+            bFraction = bFraction || mpz_cmp_ui(mpq_denref(e.m_q.get_mpq_t()), 1) != 0;
+        }
+    return bFraction;
 }
 
 // n rows of up to 2n GMP integers: the cleared block, then (for the inverse) the identity.
@@ -97,7 +103,7 @@ public:
 CBigElement FastExactDeterminant(const CBigMatrix& m)
 {
     const int n = m.m_nRows;
-    if (n < 2 || n > kMax || !AllFractions(m, n))
+    if (n < 2 || n > kMax || !TakesFractionFree(m, n))
         return DeterminantOf(m);
     CIntegerRows a(m, n, n);
     mpz_class prev(1);
@@ -124,7 +130,7 @@ CBigElement FastExactDeterminant(const CBigMatrix& m)
 CBigMatrix FastExactInverse(const CBigMatrix& m, bool* pbSingular)
 {
     const int n = m.m_nRows;
-    if (n < 2 || n > kMax || m.m_nCols != n || !AllFractions(m, n))
+    if (n < 2 || n > kMax || m.m_nCols != n || !TakesFractionFree(m, n))
         return InverseOf(m, pbSingular);
     if (pbSingular)
         *pbSingular = false;

@@ -11,7 +11,10 @@
 // its fractions are the same rationals (tests/algorithms/unbounded_test.cpp holds
 // the two together). The memoised first-row expansion (expansion.h) runs a block
 // of integers in 64-bit, then 128-bit integers and, only when a value leaves
-// them, in GMP integers.
+// them, in GMP integers. The plain Determinant and Inverse of a square of
+// fractions are the exception: fraction-free elimination gives the same
+// rationals many times faster (fraction_free.cpp); the step records keep the
+// expansion.
 //
 // Used by tessarin-cli --unbounded and the window's Exact Result.
 #pragma once
@@ -27,8 +30,8 @@ class CBigMatrix;
 using CBigStepRecord = CStepRecordOf<CBigMatrix>;
 
 // The plain determinant and inverse (algorithms/fraction_free.cpp): a square of
-// fractions by fraction-free elimination in GMP integers, the same rationals as
-// the expansion's; any other matrix by DeterminantOf and InverseOf.
+// fractions, not all integers, by fraction-free elimination in GMP integers, the
+// same rationals as the expansion's; any other matrix by DeterminantOf and InverseOf.
 CBigElement FastExactDeterminant(const CBigMatrix& m);
 CBigMatrix FastExactInverse(const CBigMatrix& m, bool* pbSingular);
 
