@@ -1,5 +1,6 @@
-// The fast exact determinant and inverse (algorithms/fraction_free.cpp) against
-// the memoised expansion they replace for results, run through the templates of
+// The fast exact determinant and inverse (algorithms/fraction_free.cpp: fractions
+// in GMP integers, integers in 64-bit ones) against the memoised expansion they
+// replace for results, run through the templates of
 // determinant.h and inverse.h: on random squares of every order 1..8, the same
 // rationals, the same singular reports and alerts. Matrices the fast path leaves
 // alone (a float, a blank, a non-square inverse) give the template's values too.
@@ -33,6 +34,17 @@ CElement HugeFraction(Rng& rng)
     return Fraction(Uniform(rng, -2147483647, 2147483647), Uniform(rng, 1, 2147483647));
 }
 
+// Integers of the full 32-bit range leave the 64-bit elimination at order 3 or so.
+CElement HugeInteger(Rng& rng)
+{
+    return Fraction(Uniform(rng, -2147483647, 2147483647));
+}
+
+CElement SparseInteger(Rng& rng)
+{
+    return Fraction(Chance(rng, 60) ? 0 : Uniform(rng, -2, 2));
+}
+
 CElement MostlyZero(Rng& rng)
 {
     return Chance(rng, 65) ? Fraction(0) : Fraction(Uniform(rng, -3, 3), Uniform(rng, 1, 3));
@@ -50,6 +62,8 @@ const Shape kShapes[] = {
     {"Fraction99", Fraction99, 0}, {"Integer99", Integer99, 0},       {"HugeFraction", HugeFraction, 0},
     {"MostlyZero", MostlyZero, 0}, {"ZeroRow", Fraction99, 1},        {"DependentRows", Fraction99, 2},
     {"HugeDependent", HugeFraction, 2}, {"OneFloat", Fraction99, 3}, {"OneBlank", Fraction99, 4},
+    {"HugeInteger", HugeInteger, 0},    {"SparseInteger", SparseInteger, 0}, {"IntegerZeroRow", Integer99, 1},
+    {"IntegerOneFloat", Integer99, 3},
 };
 
 void PrintTo(const Shape& s, std::ostream* pOut)
