@@ -30,8 +30,9 @@ class CBigMatrix;
 using CBigStepRecord = CStepRecordOf<CBigMatrix>;
 
 // The plain determinant and inverse (algorithms/fraction_free.cpp): a square of
-// fractions, not all integers, by fraction-free elimination in GMP integers, the
-// same rationals as the expansion's; any other matrix by DeterminantOf and InverseOf.
+// fractions by fraction-free elimination (in 64-bit integers while a square of
+// integers fits them, else in GMP integers), the same rationals as the
+// expansion's; any other matrix by DeterminantOf and InverseOf.
 CBigElement FastExactDeterminant(const CBigMatrix& m);
 CBigMatrix FastExactInverse(const CBigMatrix& m, bool* pbSingular);
 
