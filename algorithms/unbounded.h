@@ -11,7 +11,10 @@
 // its fractions are the same rationals (tests/algorithms/unbounded_test.cpp holds
 // the two together). The memoised first-row expansion (expansion.h) runs a block
 // of integers in 64-bit, then 128-bit integers and, only when a value leaves
-// them, in GMP integers.
+// them, in GMP integers. The plain Determinant and Inverse of a square of
+// fractions are the exception: fraction-free elimination gives the same
+// rationals many times faster (fraction_free.cpp); the step records keep the
+// expansion.
 //
 // Used by tessarin-cli --unbounded and the window's Exact Result.
 #pragma once
@@ -25,6 +28,13 @@
 
 class CBigMatrix;
 using CBigStepRecord = CStepRecordOf<CBigMatrix>;
+
+// The plain determinant and inverse (algorithms/fraction_free.cpp): a square of
+// fractions by fraction-free elimination (in 64-bit integers while a square of
+// integers fits them, else in GMP integers), the same rationals as the
+// expansion's; any other matrix by DeterminantOf and InverseOf.
+CBigElement FastExactDeterminant(const CBigMatrix& m);
+CBigMatrix FastExactInverse(const CBigMatrix& m, bool* pbSingular);
 
 class CBigMatrix
 {
@@ -61,11 +71,11 @@ public:
     // (beep, IDS_SINGULAR) and comes back unchanged, with *pbSingular set.
     CBigMatrix Inverse(bool* pbSingular = nullptr, CBigStepRecord* pSteps = nullptr) const
     {
-        return pSteps ? InverseOf(*this, pbSingular, *pSteps) : InverseOf(*this, pbSingular);
+        return pSteps ? InverseOf(*this, pbSingular, *pSteps) : FastExactInverse(*this, pbSingular);
     }
     CBigElement Determinant(CBigStepRecord* pSteps = nullptr) const
     {
-        return pSteps ? DeterminantOf(*this, *pSteps) : DeterminantOf(*this);
+        return pSteps ? DeterminantOf(*this, *pSteps) : FastExactDeterminant(*this);
     }
 
     // Writes the used region into *pBase (counts too; other entries and the
