@@ -156,8 +156,9 @@ TEST_F(CliBoundedInput, AScriptsMemoryDoesNotGrowWithItsNumberOfLines)
         }
         EXPECT_EQ(::write(fds[1], "1\n", 2), 2);
         ::close(fds[1]);
-        if (pid >= 0)
+        if (pid >= 0) {
             EXPECT_EQ(WaitCli(pid, std::chrono::seconds(60)).m_nExit, 0);
+        }
         const std::string strOut = ReadBytes(Path("out"));
         EXPECT_NE(strOut.find("4242\n"), std::string::npos);
         EXPECT_EQ(strOut.substr(strOut.size() - 2), "1\n");
