@@ -151,6 +151,22 @@ public:
     mpz_t m_t;
 };
 
+// The n x n matrix of fractions whose entry (i, j) set(q, i, j) writes as a
+// numerator and a denominator of either sign, brought to lowest terms.
+template <class Set>
+CBigMatrix FractionMatrix(int n, Set set)
+{
+    CBigMatrix r(n, n);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            CBigElement& e = r.m_elem[i][j];
+            e.m_kind = kindFraction;
+            set(e.m_q.get_mpq_t(), i, j);
+            mpq_canonicalize(e.m_q.get_mpq_t()); // lowest terms, the denominator made positive
+        }
+    return r;
+}
+
 } // namespace
 
 CBigElement FastExactDeterminant(const CBigMatrix& m)
@@ -210,21 +226,10 @@ CBigMatrix FastExactInverse(const CBigMatrix& m, bool* pbSingular)
         if (EliminateFixed(a, n, 2 * n, true, &nSign, &bSingular)) {
             if (bSingular)
                 return inverse::ReportSingular(m, pbSingular);
-            CBigMatrix inv(n, n);
-            for (int i = 0; i < n; ++i)
-                for (int j = 0; j < n; ++j) {
-                    CBigElement& e = inv.m_elem[i][j];
-                    e.m_kind = kindFraction;
-                    mpq_ptr q = e.m_q.get_mpq_t();
-                    mpz_set_si(mpq_numref(q), a[i][n + j]);
-                    mpz_set_si(mpq_denref(q), a[n - 1][n - 1]);
-                    if (mpz_sgn(mpq_denref(q)) < 0) {
-                        mpz_neg(mpq_numref(q), mpq_numref(q));
-                        mpz_neg(mpq_denref(q), mpq_denref(q));
-                    }
-                    mpq_canonicalize(q);
-                }
-            return inv;
+            return FractionMatrix(n, [&](mpq_ptr q, int i, int j) {
+                mpz_set_si(mpq_numref(q), a[i][n + j]);
+                mpz_set_si(mpq_denref(q), a[n - 1][n - 1]);
+            });
         }
     }
     if (kind != EBlock::Fractions)
@@ -242,19 +247,8 @@ CBigMatrix FastExactInverse(const CBigMatrix& m, bool* pbSingular)
                 a.Eliminate(i, k, k + 1, prev.get_mpz_t());
         mpz_set(prev.get_mpz_t(), a.m_a[k][k]);
     }
-    CBigMatrix inv(n, n);
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) {
-            CBigElement& e = inv.m_elem[i][j];
-            e.m_kind = kindFraction;
-            mpq_ptr q = e.m_q.get_mpq_t();
-            mpz_mul(mpq_numref(q), a.m_a[i][n + j], a.m_den[j]);
-            mpz_set(mpq_denref(q), prev.get_mpz_t());
-            if (mpz_sgn(mpq_denref(q)) < 0) {
-                mpz_neg(mpq_numref(q), mpq_numref(q));
-                mpz_neg(mpq_denref(q), mpq_denref(q));
-            }
-            mpq_canonicalize(q);
-        }
-    return inv;
+    return FractionMatrix(n, [&](mpq_ptr q, int i, int j) {
+        mpz_mul(mpq_numref(q), a.m_a[i][n + j], a.m_den[j]);
+        mpz_set(mpq_denref(q), prev.get_mpz_t());
+    });
 }
