@@ -1,42 +1,13 @@
 #include "exchange/step_text.h"
 
 #include <cstddef>
+#include <vector>
 
 #include "exchange/exact_text.h"
-#include "exchange/exchange_internal.h"
 
 namespace {
 
-// The texts of the two arithmetics' elements and matrices; the rest is written once.
-std::string ElementTextOf(const CElement& e, EPrecision precision)
-{
-    return StepElementText(e, precision);
-}
-
-std::string ElementTextOf(const CBigElement& e, EPrecision precision)
-{
-    return ExactElementText(e, precision);
-}
-
-std::string LatexEntryOf(const CElement& e, EPrecision precision)
-{
-    return exchange::LatexEntry(e, precision);
-}
-
-std::string LatexEntryOf(const CBigElement& e, EPrecision precision)
-{
-    return ExactElementLatex(e, precision);
-}
-
-std::string MatrixTextOf(const CMatrix& m, EExchangeFormat format, EPrecision precision)
-{
-    return WriteExchange(m, format, precision);
-}
-
-std::string MatrixTextOf(const CBigMatrix& m, EExchangeFormat format, EPrecision precision)
-{
-    return WriteExactMatrix(m, format, precision);
-}
+using CBigStep = CStepOf<CBigMatrix>;
 
 // The value of a real element, for telling whether a step changed a number.
 bool RealValue(const CBigElement& e, double* pValue)
@@ -59,11 +30,6 @@ bool SameNumber(const CBigElement& a, const CBigElement& b)
     return RealValue(a, &x) && RealValue(b, &y) && x == y;
 }
 
-bool SameNumber(const CElement& a, const CElement& b)
-{
-    return SameNumber(CBigElement(a), CBigElement(b));
-}
-
 bool IsRowOperation(EStep kind)
 {
     return kind == EStep::SwapRows || kind == EStep::AddMultiple || kind == EStep::ScaleRow;
@@ -74,15 +40,13 @@ std::string Row(int n)
     return "R" + std::to_string(n);
 }
 
-template <class E>
-std::string Parenthesized(const E& e, EPrecision precision)
+std::string Parenthesized(const CBigElement& e, EPrecision precision)
 {
-    return "(" + ElementTextOf(e, precision) + ")";
+    return "(" + ExactElementText(e, precision) + ")";
 }
 
 // "(a)(b) - (c)(d) + ...": the products of the expansion, signs alternating.
-template <class S>
-std::string Products(const S& step, EPrecision precision)
+std::string Products(const CBigStep& step, EPrecision precision)
 {
     std::string str;
     for (std::size_t j = 0; j < step.m_vecLeft.size(); ++j)
@@ -92,8 +56,7 @@ std::string Products(const S& step, EPrecision precision)
 }
 
 // A 2 x 2 minor written out: (m11)(m22) - (m21)(m12).
-template <class M>
-std::string TwoByTwo(const M& m, EPrecision precision)
+std::string TwoByTwo(const CBigMatrix& m, EPrecision precision)
 {
     return Parenthesized(m.m_elem[0][0], precision) + Parenthesized(m.m_elem[1][1], precision) + " - " +
            Parenthesized(m.m_elem[1][0], precision) + Parenthesized(m.m_elem[0][1], precision);
@@ -101,25 +64,22 @@ std::string TwoByTwo(const M& m, EPrecision precision)
 
 // LaTeX --------------------------------------------------------------------
 
-template <class E>
-std::string Tex(const E& e, EPrecision precision)
+std::string Tex(const CBigElement& e, EPrecision precision)
 {
-    std::string str = LatexEntryOf(e, precision);
+    std::string str = ExactElementLatex(e, precision);
     // Inline fractions in labels and formulas keep the lines low.
     for (std::size_t k = str.find("\\frac"); k != std::string::npos; k = str.find("\\frac", k + 6))
         str.replace(k, 5, "\\tfrac");
     return str;
 }
 
-template <class E>
-bool IsReal(const E& e)
+bool IsReal(const CBigElement& e)
 {
     return e.m_kind == kindFraction || (e.m_kind == kindFloat && e.m_im == 0.0);
 }
 
 // A coefficient in front of a row: "\tfrac{1}{5} ", "-3 ", "(1.0 + 2.0\,i) ", "" for 1.
-template <class E>
-std::string Coefficient(const E& e, EPrecision precision)
+std::string Coefficient(const CBigElement& e, EPrecision precision)
 {
     const std::string str = Tex(e, precision);
     if (str == "1")
@@ -128,8 +88,7 @@ std::string Coefficient(const E& e, EPrecision precision)
 }
 
 // "+ \tfrac{3}{2} R_1" or "- \tfrac{3}{2} R_1": the sign of a real factor in front.
-template <class E>
-std::string SignedTerm(const E& f, int nRow, EPrecision precision)
+std::string SignedTerm(const CBigElement& f, int nRow, EPrecision precision)
 {
     std::string str = Tex(f, precision);
     std::string strSign = "+ ";
@@ -142,10 +101,9 @@ std::string SignedTerm(const E& f, int nRow, EPrecision precision)
     return strSign + (str == "1" ? "" : str + " ") + "R_" + std::to_string(nRow);
 }
 
-template <class M>
-std::string TexMatrix(const M& m, EPrecision precision, const char* pszEnvironment = "bmatrix")
+std::string TexMatrix(const CBigMatrix& m, EPrecision precision, const char* pszEnvironment = "bmatrix")
 {
-    std::string str = MatrixTextOf(m, EExchangeFormat::Latex, precision);
+    std::string str = WriteExactMatrix(m, EExchangeFormat::Latex, precision);
     if (!str.empty() && str.back() == '\n')
         str.pop_back();
     if (std::string(pszEnvironment) != "bmatrix")
@@ -154,14 +112,12 @@ std::string TexMatrix(const M& m, EPrecision precision, const char* pszEnvironme
     return str;
 }
 
-template <class E>
-std::string TexParenthesized(const E& e, EPrecision precision)
+std::string TexParenthesized(const CBigElement& e, EPrecision precision)
 {
     return "(" + Tex(e, precision) + ")";
 }
 
-template <class S>
-std::string TexProducts(const S& step, EPrecision precision)
+std::string TexProducts(const CBigStep& step, EPrecision precision)
 {
     std::string str;
     for (std::size_t j = 0; j < step.m_vecLeft.size(); ++j)
@@ -171,8 +127,7 @@ std::string TexProducts(const S& step, EPrecision precision)
 }
 
 // One line of the align* block, after its "&".
-template <class S>
-std::string TexLine(const S& step, bool bNamed, EPrecision precision)
+std::string TexLine(const CBigStep& step, bool bNamed, EPrecision precision)
 {
     const auto& m = step.m_matrix;
     switch (step.m_kind) {
@@ -215,8 +170,7 @@ std::string TexLine(const S& step, bool bNamed, EPrecision precision)
     return std::string();
 }
 
-template <class S>
-std::string TitleOf(const S& step, EPrecision precision)
+std::string TitleOf(const CBigStep& step, EPrecision precision)
 {
     switch (step.m_kind) {
     case EStep::Start:
@@ -229,7 +183,7 @@ std::string TitleOf(const S& step, EPrecision precision)
     case EStep::ScaleRow:
         return Row(step.m_nRow) + " <- " + Parenthesized(step.m_value, precision) + " " + Row(step.m_nRow);
     case EStep::Determinant:
-        return "det = " + ElementTextOf(step.m_value, precision);
+        return "det = " + ExactElementText(step.m_value, precision);
     case EStep::Singular:
         return "det = 0: the matrix is singular and has no inverse";
     case EStep::Reciprocal:
@@ -243,9 +197,9 @@ std::string TitleOf(const S& step, EPrecision precision)
     case EStep::Minor:
         return "det M1," + std::to_string(step.m_nOther) + " = " +
                (step.m_matrix.m_nRows == 2 ? TwoByTwo(step.m_matrix, precision) + " = " : std::string()) +
-               ElementTextOf(step.m_value, precision);
+               ExactElementText(step.m_value, precision);
     case EStep::Expansion:
-        return "det = " + Products(step, precision) + " = " + ElementTextOf(step.m_value, precision);
+        return "det = " + Products(step, precision) + " = " + ExactElementText(step.m_value, precision);
     }
     return std::string();
 }
@@ -260,15 +214,14 @@ struct CShown
     std::size_t m_nMatrix; // the step whose matrix is shown
 };
 
-template <class M>
-std::vector<CShown> ShownOf(const CStepRecordOf<M>& record)
+std::vector<CShown> ShownOf(const CBigStepRecord& record)
 {
     std::vector<CShown> vecShown;
     const auto& vecSteps = record.m_vecSteps;
     for (std::size_t k = 0; k < vecSteps.size(); ++k) {
         bool bShown = k == 0 || !IsRowOperation(vecSteps[k].m_kind);
-        const M& m = vecSteps[k].m_matrix;
-        const M& before = k == 0 ? m : vecSteps[k - 1].m_matrix;
+        const CBigMatrix& m = vecSteps[k].m_matrix;
+        const CBigMatrix& before = k == 0 ? m : vecSteps[k - 1].m_matrix;
         for (int i = 0; i < m.m_nRows && !bShown; ++i)
             for (int j = 0; j < m.m_nCols && !bShown; ++j)
                 bShown = !SameNumber(before.m_elem[i][j], m.m_elem[i][j]);
@@ -280,23 +233,21 @@ std::vector<CShown> ShownOf(const CStepRecordOf<M>& record)
     return vecShown;
 }
 
-template <class M>
-std::string TextOf(const CStepRecordOf<M>& record, EPrecision precision, const std::string& strResult)
+std::string TextOf(const CBigStepRecord& record, EPrecision precision, const std::string& strResult)
 {
     std::string str;
     for (const CShown& shown : ShownOf(record)) {
         if (!str.empty())
             str += '\n';
         str += "# " + TitleOf(record.m_vecSteps[shown.m_nStep], precision) + '\n';
-        str += MatrixTextOf(record.m_vecSteps[shown.m_nMatrix].m_matrix, EExchangeFormat::Tsv, precision);
+        str += WriteExactMatrix(record.m_vecSteps[shown.m_nMatrix].m_matrix, EExchangeFormat::Tsv, precision);
     }
     if (!strResult.empty())
         str += (str.empty() ? "" : "\n") + std::string("# result\n") + strResult;
     return str;
 }
 
-template <class M>
-std::string LatexOf(const CStepRecordOf<M>& record, EPrecision precision)
+std::string LatexOf(const CBigStepRecord& record, EPrecision precision)
 {
     // Row operations read as a chain of arrows; the inverse and determinant as
     // equations about A.
@@ -315,21 +266,6 @@ std::string LatexOf(const CStepRecordOf<M>& record, EPrecision precision)
 
 } // namespace
 
-std::string StepElementText(const CElement& e, EPrecision precision)
-{
-    return precision == EPrecision::Full ? FullElementText(e) : ElementText(e);
-}
-
-std::string StepTitle(const CStep& step, EPrecision precision)
-{
-    return TitleOf(step, precision);
-}
-
-std::string StepTitle(const CStepOf<CBigMatrix>& step, EPrecision precision)
-{
-    return TitleOf(step, precision);
-}
-
 std::vector<CShownStep> ShownSteps(const CBigStepRecord& record)
 {
     std::vector<CShownStep> vecShown;
@@ -340,19 +276,9 @@ std::vector<CShownStep> ShownSteps(const CBigStepRecord& record)
     return vecShown;
 }
 
-std::string WriteStepsText(const CStepRecord& record, EPrecision precision, const std::string& strResult)
-{
-    return TextOf(record, precision, strResult);
-}
-
 std::string WriteStepsText(const CBigStepRecord& record, EPrecision precision, const std::string& strResult)
 {
     return TextOf(record, precision, strResult);
-}
-
-std::string WriteStepsLatex(const CStepRecord& record, EPrecision precision)
-{
-    return LatexOf(record, precision);
 }
 
 std::string WriteStepsLatex(const CBigStepRecord& record, EPrecision precision)

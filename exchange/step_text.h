@@ -1,29 +1,21 @@
-// The steps of a reduction, inverse or determinant as people read them.
+// The steps of a reduction, inverse or determinant as people read them, from
+// the exact step records (algorithms/exact_steps.h).
 //
 // Text: blocks separated by one empty line, each a line "# <what was done>" and
-// the matrix after it, one row per line, entries as the grid shows them joined
-// by TAB (tessarin-cli --steps, the steps window's Copy as Text), fractions of
-// the unbounded records with every digit. LaTeX: one
-// amsmath align* block, the matrices joined by arrows labelled with the row
-// operation (tessarin-cli --steps --latex, Copy as LaTeX). No Qt.
+// the matrix after it, one row per line, floats as the grid shows them and
+// fractions with every digit, joined by TAB (tessarin-cli --steps, the steps
+// window's Copy as Text). Titles read "R2 <-> R3", "R3 <- R3 + (-3/2) R1",
+// "R2 <- (1/5) R2", "det = -2", ... LaTeX: one amsmath align* block, the matrices
+// joined by arrows labelled with the row operation (tessarin-cli --steps --latex,
+// Copy as LaTeX). No Qt.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "algorithms/exact_steps.h"
-#include "algorithms/step_record.h"
 #include "algorithms/unbounded.h"
 #include "exchange/exchange_formats.h"
-
-// The element's text in the chosen precision: ElementText or FullElementText.
-std::string StepElementText(const CElement& e, EPrecision precision);
-
-// What one step did, without the "# ": "R2 <-> R3", "R3 <- R3 + (-3/2) R1",
-// "R2 <- (1/5) R2", "det = -2", ...
-std::string StepTitle(const CStep& step, EPrecision precision);
-std::string StepTitle(const CStepOf<CBigMatrix>& step, EPrecision precision);
 
 // The steps people read, each its title (grid precision) and the matrix shown
 // under it: a row operation that changes no entry's value (R1 <- (1.0) R1) is
@@ -38,11 +30,9 @@ std::vector<CShownStep> ShownSteps(const CBigStepRecord& record);
 
 // Every step as text blocks; with strResult, a last block "# result" followed by
 // strResult as it is (what the command prints without its steps).
-std::string WriteStepsText(const CStepRecord& record, EPrecision precision, const std::string& strResult = {});
 std::string WriteStepsText(const CBigStepRecord& record, EPrecision precision, const std::string& strResult = {});
 
 // Every step as one align* block for amsmath.
-std::string WriteStepsLatex(const CStepRecord& record, EPrecision precision);
 std::string WriteStepsLatex(const CBigStepRecord& record, EPrecision precision);
 
 // Where the 32-bit command overflows: the first shown step it gets wrong, as its

@@ -83,17 +83,9 @@ void CExactResultWindow::ShowResult()
     mpz_class d;
     CBigMatrix integers;
     const bool bFactored = !bWhole && FactorsOutDenominator(m_result, &d, &integers);
-    const CBigMatrix& shown = bFactored ? integers : m_result;
-    QList<QStringList> rows;
-    for (int i = 0; i < shown.m_nRows; ++i) {
-        QStringList row;
-        for (int j = 0; j < shown.m_nCols; ++j)
-            row.append(QString::fromStdString(ExactElementText(shown.m_elem[i][j])));
-        rows.append(row);
-    }
     const QString strTitle =
         bFactored ? tr("%1 = (1/%2) \u00d7").arg(m_strOperation, QString::fromStdString(d.get_str())) : m_strOperation;
-    m_pDisplay->SetBlocks({ { strTitle, rows } });
+    m_pDisplay->SetBlocks({ { strTitle, ExactRows(bFactored ? integers : m_result) } });
     m_strText = QString::fromStdString(WriteExactResult(m_result, EExchangeFormat::Tsv, EPrecision::Grid, bWhole));
     m_strLatex = QString::fromStdString(WriteExactResult(m_result, EExchangeFormat::Latex, EPrecision::Grid, bWhole));
 }

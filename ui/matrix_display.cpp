@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "exchange/exact_text.h"
+
 CMatrixDisplay::CMatrixDisplay(QWidget* pParent) : QScrollArea(pParent)
 {
     setWidgetResizable(true);
@@ -65,4 +67,16 @@ void CMatrixDisplay::SetBlocks(const QList<CDisplayBlock>& blocks)
     setWidget(pPage); // deletes the page before
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+}
+
+QList<QStringList> ExactRows(const CBigMatrix& m)
+{
+    QList<QStringList> rows;
+    for (int i = 0; i < m.m_nRows; ++i) {
+        QStringList row;
+        for (int j = 0; j < m.m_nCols; ++j)
+            row.append(QString::fromStdString(ExactElementText(m.m_elem[i][j])));
+        rows.append(row);
+    }
+    return rows;
 }

@@ -4,13 +4,15 @@
 // entries stand in aligned columns in a fixed-pitch font, right-aligned, and can
 // be selected and copied. Nothing is cut short, however long an entry is: the
 // area scrolls both ways instead. Used by the steps window and by the exact
-// result window; it computes nothing and knows no matrix type.
+// result window; it computes nothing. ExactRows gives it an unbounded matrix's texts.
 #pragma once
 
 #include <QList>
 #include <QScrollArea>
 #include <QString>
 #include <QStringList>
+
+#include "algorithms/unbounded.h"
 
 // One titled matrix; rows of entry texts. A block without rows is a title alone.
 struct CDisplayBlock
@@ -33,3 +35,6 @@ public:
     // widest entry, right-aligned, two spaces apart, each row between bars.
     static QString LayOutRows(const QList<QStringList>& rows);
 };
+
+// The rows of an exact matrix as the display takes them: every entry's text in full.
+QList<QStringList> ExactRows(const CBigMatrix& m);

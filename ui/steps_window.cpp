@@ -31,18 +31,6 @@ QString DisplayTitle(const std::string& strTitle)
     return str;
 }
 
-QList<QStringList> Rows(const CBigMatrix& m)
-{
-    QList<QStringList> rows;
-    for (int i = 0; i < m.m_nRows; ++i) {
-        QStringList row;
-        for (int j = 0; j < m.m_nCols; ++j)
-            row.append(QString::fromStdString(ExactElementText(m.m_elem[i][j])));
-        rows.append(row);
-    }
-    return rows;
-}
-
 } // namespace
 
 CStepsWindow::CStepsWindow(const CMatrix& m, EOperation operation, QWidget* pParent)
@@ -122,7 +110,7 @@ void CStepsWindow::ShowSteps()
 
     QList<CDisplayBlock> blocks;
     for (const CShownStep& shown : ShownSteps(steps.m_record))
-        blocks.append({ DisplayTitle(shown.m_strTitle), Rows(shown.m_matrix) });
+        blocks.append({ DisplayTitle(shown.m_strTitle), ExactRows(shown.m_matrix) });
     if (steps.m_bSingular) {
         // Where the command would stop, the window says why instead of a result.
         const QString strSingular = QString::fromLatin1(LoadString(IDS_SINGULAR));
@@ -133,7 +121,7 @@ void CStepsWindow::ShowSteps()
         const std::string strResult = GetOperation() == Determinant
                                           ? ExactElementText(steps.m_result.m_elem[0][0]) + '\n'
                                           : WriteExactMatrix(steps.m_result, EExchangeFormat::Tsv);
-        blocks.append({ QStringLiteral("result"), Rows(steps.m_result) });
+        blocks.append({ QStringLiteral("result"), ExactRows(steps.m_result) });
         m_strText = QString::fromStdString(WriteStepsText(steps.m_record, EPrecision::Grid, strResult));
     }
     m_strLatex = QString::fromStdString(WriteStepsLatex(steps.m_record, EPrecision::Grid));
