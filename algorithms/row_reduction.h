@@ -25,7 +25,7 @@ inline constexpr int kNoLead = 32767;
 template <class M>
 int LeadingColumn(const M& m, int i)
 {
-    const int nCols = UsedCount(m.m_nCols);
+    const int nCols = UsedCols(m);
     for (int j = 1; j <= nCols; ++j)
         if (!CArithmetic<M>::IsZero(m.m_elem[i - 1][j - 1]))
             return j;
@@ -57,7 +57,8 @@ public:
     // The row an operation is about to change, to tell afterwards whether it did.
     void Before(const M& m, int nRow)
     {
-        for (int j = 0; j < M::kMaxSize; ++j)
+        const int nCols = UsedCols(m);
+        for (int j = 0; j < nCols; ++j)
             m_row[j] = m.m_elem[nRow - 1][j];
     }
     void Swapped(const M& m, int a, int b)
@@ -88,7 +89,7 @@ public:
 private:
     static bool SameRows(const M& m, int a, int b)
     {
-        const int nCols = UsedCount(m.m_nCols);
+        const int nCols = UsedCols(m);
         for (int j = 0; j < nCols; ++j)
             if (!CArithmetic<M>::Identical(m.m_elem[a - 1][j], m.m_elem[b - 1][j]))
                 return false;
@@ -97,7 +98,7 @@ private:
     // A new step of row nRow, or nullptr when the operation left the row as it was.
     CStepOf<M>* Changed(EStep kind, const M& m, int nRow)
     {
-        const int nCols = UsedCount(m.m_nCols);
+        const int nCols = UsedCols(m);
         int j = 0;
         while (j < nCols && CArithmetic<M>::Identical(m_row[j], m.m_elem[nRow - 1][j]))
             ++j;
@@ -109,7 +110,7 @@ private:
     }
 
     CStepRecordOf<M>& m_record;
-    Element m_row[M::kMaxSize];
+    Element m_row[M::kMaxCols];
 };
 
 template <class M, class R>
@@ -117,7 +118,7 @@ void SwapRowsOf(M& m, int a, int b, R& steps)
 {
     if (a == b)
         return;
-    const int nCols = UsedCount(m.m_nCols);
+    const int nCols = UsedCols(m);
     for (int j = 0; j < nCols; ++j)
         std::swap(m.m_elem[a - 1][j], m.m_elem[b - 1][j]);
     steps.Swapped(m, a, b);
@@ -128,7 +129,7 @@ template <class M, class R>
 void AddRowMultipleOf(M& m, int k, int r, const typename M::Element& f, R& steps)
 {
     steps.Before(m, k);
-    const int nCols = UsedCount(m.m_nCols);
+    const int nCols = UsedCols(m);
     for (int j = 0; j < nCols; ++j)
         m.m_elem[k - 1][j] = m.m_elem[k - 1][j] + m.m_elem[r - 1][j] * f;
     steps.Added(m, k, r, f, false);
@@ -139,7 +140,7 @@ template <class M, class R>
 void EliminateFromRow(M& m, int r, R& steps)
 {
     using Element = typename M::Element;
-    const int nRows = UsedCount(m.m_nRows), nCols = UsedCount(m.m_nCols);
+    const int nRows = UsedRows(m), nCols = UsedCols(m);
     if (r > nRows)
         return;
 
@@ -171,7 +172,7 @@ template <class M, class R>
 void SortRowsByLeadOf(M& m, R& steps)
 {
     using row_reduction::LeadingColumn;
-    const int nRows = UsedCount(m.m_nRows);
+    const int nRows = UsedRows(m);
     if (nRows <= 1)
         return;
     bool bSwapped = true;
@@ -207,7 +208,7 @@ int ScaleToLeadingOne(M& m, int i, const typename M::Element& one, R& steps)
     // Multiplying by the reciprocal, not dividing, is what the results are made of.
     const Element q = m.m_elem[i - 1][j - 1].Reciprocal();
     Element* pRow = m.m_elem[i - 1];
-    const int nCols = UsedCount(m.m_nCols);
+    const int nCols = UsedCols(m);
     if constexpr (bWholeRow) {
         for (int c = 1; c <= nCols; ++c)
             pRow[c - 1] = pRow[c - 1] * q;
@@ -227,7 +228,7 @@ void RowEchelonReduceOf(M& m, R& steps)
 {
     RowReduceOf(m, steps);
     const auto one = M::Element::MakeFraction(1);
-    const int nRows = UsedCount(m.m_nRows);
+    const int nRows = UsedRows(m);
     for (int i = 1; i <= nRows; ++i)
         ScaleToLeadingOne<false>(m, i, one, steps);
 }
@@ -241,7 +242,7 @@ void RowCanonicalReduceOf(M& m, R& steps)
     RowEchelonReduceOf(m, steps);
 
     const Element one = Element::MakeFraction(1);
-    const int nRows = UsedCount(m.m_nRows), nCols = UsedCount(m.m_nCols);
+    const int nRows = UsedRows(m), nCols = UsedCols(m);
     for (int r = nRows; r >= 2; --r) {
         // The leading entry is 1/1 already; the scaling is part of the results all the same.
         const int j = ScaleToLeadingOne<true>(m, r, one, steps);

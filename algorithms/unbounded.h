@@ -41,6 +41,7 @@ class CBigMatrix
 public:
     using Element = CBigElement;
     static constexpr int kMaxSize = CMatrix::kMaxSize;
+    static constexpr int kMaxRows = kMaxSize, kMaxCols = kMaxSize;
 
     CBigMatrix() = default;
     CBigMatrix(int nRows, int nCols) : m_nRows(nRows), m_nCols(nCols) {}

@@ -30,6 +30,7 @@ class CMatrix
 public:
     using Element = CElement;
     static constexpr int kMaxSize = 8;
+    static constexpr int kMaxRows = kMaxSize, kMaxCols = kMaxSize;
 
     CMatrix() = default;
     CMatrix(int nRows, int nCols) : m_nRows(static_cast<std::int16_t>(nRows)), m_nCols(static_cast<std::int16_t>(nCols)) {}
