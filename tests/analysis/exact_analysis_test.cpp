@@ -100,8 +100,9 @@ TEST(ExactSolve, RandomSystemsHoldByDefinition)
         ASSERT_TRUE(SameValues(Big(a).Multiply(s.m_x), b)) << "t = " << t;
         if (s.m_kind == ESolutions::One) {
             EXPECT_EQ(nRank, n);
-            if (!bPerturb)
+            if (!bPerturb) {
                 EXPECT_TRUE(SameValues(s.m_x, xTrue));
+            }
         } else {
             ExpectNullBasis(a, s.m_null, n - nRank);
         }
@@ -176,8 +177,9 @@ TEST(ExactLu, RandomMatricesFactorExactly)
             int nOnes = 0;
             for (int j = 0; j < m; ++j) {
                 nOnes += lu.m_p.m_elem[i][j].m_q == 1;
-                if (j > i)
+                if (j > i) {
                     EXPECT_TRUE(lu.m_l.m_elem[i][j].IsZero());
+                }
             }
             EXPECT_EQ(nOnes, 1);
             EXPECT_TRUE(SameValue(lu.m_l.m_elem[i][i], Q(1)));
@@ -235,6 +237,45 @@ TEST(ExactTrace, SumsTheDiagonal)
     const CBigElement mixed = Trace(MatrixFromTexts({ { "1/2", "0" }, { "0", "0.25" } }));
     EXPECT_EQ(mixed.m_kind, kindFloat);
     EXPECT_EQ(mixed.m_re, 0.75);
+}
+
+} // namespace
+
+namespace {
+
+// The fast reduced form (no steps) and Row Canonical Reduce's (with steps) are
+// the one unique form: every result read off them is the same, for integers
+// that stay in 64 bits, integers that leave them and fractions.
+TEST(ExactFastPath, AgreesWithTheStepByStepReduction)
+{
+    std::mt19937_64 rng(5);
+    std::uniform_int_distribution<int> size(1, 8), kind(0, 2), small(-9, 9), den(1, 12);
+    std::uniform_int_distribution<std::int32_t> huge(-2147483647, 2147483647);
+    for (int t = 0; t < 300; ++t) {
+        const int m = size(rng), n = size(rng), p = std::uniform_int_distribution<int>(1, 3)(rng);
+        const int nKind = kind(rng);
+        auto make = [&](int nRows, int nCols) {
+            CMatrix x = RandomOfRank(rng, nRows, nCols, std::uniform_int_distribution<int>(0, std::min(nRows, nCols))(rng));
+            for (int i = 0; i < nRows; ++i)
+                for (int j = 0; j < nCols; ++j)
+                    if (nKind == 1 && small(rng) > 6)
+                        x.m_elem[i][j] = Fraction(huge(rng));
+                    else if (nKind == 2 && small(rng) > 3)
+                        x.m_elem[i][j] = Fraction(small(rng), den(rng));
+            return x;
+        };
+        const CMatrix a = make(m, n), b = make(m, p);
+        CAnalysisSteps steps;
+        const CSolution fast = Solve(a, b), slow = Solve(a, b, &steps);
+        ASSERT_EQ(fast.m_kind, slow.m_kind) << "t = " << t;
+        EXPECT_EQ(fast.m_nRow, slow.m_nRow);
+        EXPECT_EQ(fast.m_nCol, slow.m_nCol);
+        EXPECT_EQ(fast.m_nAugmentedRank, slow.m_nAugmentedRank);
+        EXPECT_TRUE(SameValues(fast.m_x, slow.m_x)) << "t = " << t;
+        EXPECT_TRUE(SameValues(fast.m_null, slow.m_null)) << "t = " << t;
+        CAnalysisSteps rowSteps;
+        EXPECT_TRUE(SameValues(RowSpace(a), RowSpace(a, &rowSteps))) << "t = " << t;
+    }
 }
 
 } // namespace
