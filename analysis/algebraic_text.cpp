@@ -63,8 +63,10 @@ std::string Monomial(const mpq_class& c, int k, const char* pszVariable, bool bL
     const mpq_class a = abs(c);
     std::string strCoefficient;
     if (a != 1 || k == 0) {
-        if (a.get_den() == 1)
-            strCoefficient = a.get_num().get_str();
+        if (a.get_den() == 1 || k == 0)
+            strCoefficient = bLatex && a.get_den() != 1
+                                 ? "\\tfrac{" + a.get_num().get_str() + "}{" + a.get_den().get_str() + "}"
+                                 : FractionText(a);
         else
             strCoefficient = bLatex ? "\\tfrac{" + a.get_num().get_str() + "}{" + a.get_den().get_str() + "}"
                                     : "(" + FractionText(a) + ")";
