@@ -1,0 +1,238 @@
+#include "exchange/eigen_text.h"
+
+namespace {
+
+using CRows = std::vector<std::vector<std::string>>;
+
+std::string Tsv(const CRows& rows)
+{
+    std::string str;
+    for (const auto& row : rows) {
+        for (std::size_t j = 0; j < row.size(); ++j)
+            str += (j ? "\t" : "") + row[j];
+        str += '\n';
+    }
+    return str;
+}
+
+std::string Bmatrix(const CRows& rows)
+{
+    std::string str = "\\begin{bmatrix} ";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t j = 0; j < rows[i].size(); ++j)
+            str += (j ? " & " : "") + rows[i][j];
+        str += i + 1 < rows.size() ? " \\\\ " : " ";
+    }
+    return str + "\\end{bmatrix}";
+}
+
+std::string Text(const CAlgebraicNumber& x, bool bFull, bool bLatex)
+{
+    return bLatex ? AlgebraicLatex(x, bFull) : AlgebraicText(x, bFull);
+}
+
+// The basis vectors as the columns of one matrix.
+CRows Columns(const std::vector<std::vector<CAlgebraicNumber>>& vectors, bool bFull, bool bLatex)
+{
+    CRows rows(vectors.empty() ? 0 : vectors[0].size());
+    for (const auto& v : vectors)
+        for (std::size_t i = 0; i < v.size(); ++i)
+            rows[i].push_back(Text(v[i], bFull, bLatex));
+    return rows;
+}
+
+std::string Multiplicities(const CEigenvalue& e)
+{
+    return "algebraic multiplicity " + std::to_string(e.m_nAlgebraic) + ", geometric multiplicity " +
+           std::to_string(e.m_nGeometric);
+}
+
+std::string ValueTitle(const CEigenvalue& e, bool bFull)
+{
+    const std::string strExact = AlgebraicText(e.m_value, bFull);
+    const std::string strDecimal = DecimalText(e.m_value, true);
+    return "eigenvalue " + strExact + (strExact != strDecimal ? " ≈ " + strDecimal : std::string()) + ", " +
+           Multiplicities(e);
+}
+
+// P (the eigenvectors, eigenvalue by eigenvalue) and D (their eigenvalues).
+void Diagonal(const CEigenAnalysis& r, bool bFull, bool bLatex, CRows* pP, CRows* pD)
+{
+    std::vector<std::vector<CAlgebraicNumber>> vectors;
+    std::vector<const CAlgebraicNumber*> values;
+    for (const CEigenvalue& e : r.m_vecValues)
+        for (const auto& v : e.m_vecBasis) {
+            vectors.push_back(v);
+            values.push_back(&e.m_value);
+        }
+    *pP = Columns(vectors, bFull, bLatex);
+    const std::size_t n = values.size();
+    pD->assign(n, std::vector<std::string>(n, "0"));
+    for (std::size_t k = 0; k < n; ++k)
+        (*pD)[k][k] = Text(*values[k], bFull, bLatex);
+}
+
+std::string RowTitle(const CEigenStep& step, bool bLatex)
+{
+    const std::string r = bLatex ? "R_" + std::to_string(step.m_nRow) : "R" + std::to_string(step.m_nRow);
+    const std::string o = bLatex ? "R_" + std::to_string(step.m_nOther) : "R" + std::to_string(step.m_nOther);
+    const std::string strArrow = bLatex ? " \\leftarrow " : " <- ";
+    switch (step.m_kind) {
+    case EStep::SwapRows:
+        return r + (bLatex ? " \\leftrightarrow " : " <-> ") + o;
+    case EStep::AddMultiple:
+        return r + strArrow + r + " + (" + (bLatex ? step.m_strValueLatex : step.m_strValue) + ") " + o;
+    case EStep::ScaleRow:
+        return r + strArrow + "(" + (bLatex ? step.m_strValueLatex : step.m_strValue) + ") " + r;
+    default:
+        return bLatex ? "A - aI = " : "start: A - aI";
+    }
+}
+
+std::string List(const std::vector<int>& vec)
+{
+    std::string str;
+    for (std::size_t k = 0; k < vec.size(); ++k)
+        str += (k ? ", " : "") + std::to_string(vec[k]);
+    return vec.empty() ? "none" : str;
+}
+
+struct CBlock
+{
+    std::string m_strTitle, m_strTex;
+    CRows m_rows, m_rowsTex;
+};
+
+std::vector<CBlock> StepBlocks(const CEigenAnalysis& r, const CEigenSteps& steps)
+{
+    std::vector<CBlock> blocks;
+    blocks.push_back({ "xI - A", "xI - A = ", steps.m_xMinusA, steps.m_xMinusALatex });
+    blocks.push_back({ "det(xI - A) = " + PolynomialText(r.m_charpoly), "\\det(xI - A) = " + PolynomialLatex(r.m_charpoly), {}, {} });
+    std::string strFactors, strFactorsTex;
+    for (std::size_t k = 0; k < r.m_vecFactors.size(); ++k) {
+        const std::string strPower = r.m_vecMultiplicities[k] > 1 ? "^" + std::to_string(r.m_vecMultiplicities[k]) : "";
+        const std::string strPowerTex = r.m_vecMultiplicities[k] > 1 ? "^{" + std::to_string(r.m_vecMultiplicities[k]) + "}" : "";
+        strFactors += "(" + PolynomialText(r.m_vecFactors[k]) + ")" + strPower;
+        strFactorsTex += "(" + PolynomialLatex(r.m_vecFactors[k]) + ")" + strPowerTex;
+    }
+    blocks.push_back({ "factors over the rationals: " + strFactors, "= " + strFactorsTex, {}, {} });
+    for (const CEigenFactorSteps& f : steps.m_vecFactors) {
+        const CPolynomial& factor = r.m_vecFactors[f.m_nFactor];
+        const std::size_t nDegree = factor.m_vecCoeffs.size() - 1;
+        std::string strRoot = "a = " + f.m_strRoot + ", ";
+        if (nDegree == 1)
+            strRoot += "the root of " + PolynomialText(factor);
+        else if (nDegree == 2)
+            strRoot += "a root of " + PolynomialText(factor) + " (for the other root, change the sign of the square root)";
+        else
+            strRoot = "a = any root of " + PolynomialText(factor) + " (the entries below are exact in a)";
+        blocks.push_back({ strRoot, "a = " + f.m_strRootLatex + ",\\quad " + PolynomialLatex(factor, "a") + " = 0", {}, {} });
+        for (const CEigenStep& step : f.m_vecSteps)
+            blocks.push_back({ RowTitle(step, false), RowTitle(step, true), step.m_rows, step.m_rowsLatex });
+        blocks.push_back({ "pivot columns: " + List(f.m_vecPivots) + "; free columns: " + List(f.m_vecFree),
+                           "\\text{pivot columns: " + List(f.m_vecPivots) + "; free columns: " + List(f.m_vecFree) + "}",
+                           {}, {} });
+        for (std::size_t k = 0; k < f.m_vecBasis.size(); ++k) {
+            CRows column, columnTex;
+            for (std::size_t i = 0; i < f.m_vecBasis[k].size(); ++i) {
+                column.push_back({ f.m_vecBasis[k][i] });
+                columnTex.push_back({ f.m_vecBasisLatex[k][i] });
+            }
+            const std::string strFree = std::to_string(f.m_vecFree[k]);
+            blocks.push_back({ "x" + strFree + " = 1, the other free variables 0: eigenvector v, and A v = a v holds exactly",
+                               "x_{" + strFree + "} = 1:\\quad v = ", column, columnTex });
+        }
+    }
+    return blocks;
+}
+
+} // namespace
+
+std::string WriteCharpolyText(const CEigenAnalysis& r)
+{
+    return PolynomialText(r.m_charpoly) + "\n";
+}
+
+std::string WriteCharpolyLatex(const CEigenAnalysis& r)
+{
+    return PolynomialLatex(r.m_charpoly) + "\n";
+}
+
+std::string WriteEigenText(const CEigenAnalysis& r, bool bFull)
+{
+    std::string str;
+    for (const CEigenvalue& e : r.m_vecValues) {
+        if (!str.empty())
+            str += '\n';
+        str += "# " + ValueTitle(e, bFull) + "\n" + Tsv(Columns(e.m_vecBasis, bFull, false));
+    }
+    return str;
+}
+
+std::string WriteEigenLatex(const CEigenAnalysis& r, bool bFull)
+{
+    std::string str = "\\begin{align*}\n";
+    for (std::size_t k = 0; k < r.m_vecValues.size(); ++k) {
+        const CEigenvalue& e = r.m_vecValues[k];
+        str += "&\\lambda = " + AlgebraicLatex(e.m_value, bFull) + " \\approx " + DecimalText(e.m_value, true) +
+               ":\\quad " + Bmatrix(Columns(e.m_vecBasis, bFull, true)) +
+               (k + 1 < r.m_vecValues.size() ? "\\\\\n" : "\n");
+    }
+    return str + "\\end{align*}\n";
+}
+
+std::string WriteDiagonalText(const CEigenAnalysis& r, bool bFull)
+{
+    CRows p, d;
+    Diagonal(r, bFull, false, &p, &d);
+    return "# P\n" + Tsv(p) + "\n# D\n" + Tsv(d);
+}
+
+std::string WriteDiagonalLatex(const CEigenAnalysis& r, bool bFull)
+{
+    CRows p, d;
+    Diagonal(r, bFull, true, &p, &d);
+    return "\\begin{align*}\n&P = " + Bmatrix(p) + ",\\quad D = " + Bmatrix(d) + ",\\quad A = P D P^{-1}\n\\end{align*}\n";
+}
+
+std::string NotDiagonalisableReason(const CEigenAnalysis& r)
+{
+    if (r.m_nDefective < 0)
+        return std::string();
+    const CEigenvalue& e = r.m_vecValues[r.m_nDefective];
+    return "the eigenvalue " + AlgebraicText(e.m_value) + " has algebraic multiplicity " +
+           std::to_string(e.m_nAlgebraic) + " but only " + std::to_string(e.m_nGeometric) + " independent eigenvector" +
+           (e.m_nGeometric == 1 ? "" : "s");
+}
+
+std::string WriteEigenStepsText(const CEigenAnalysis& r, const CEigenSteps& steps)
+{
+    std::string str;
+    for (const CBlock& block : StepBlocks(r, steps)) {
+        if (!str.empty())
+            str += '\n';
+        str += "# " + block.m_strTitle + "\n" + Tsv(block.m_rows);
+    }
+    return str;
+}
+
+std::string WriteEigenStepsLatex(const CEigenAnalysis& r, const CEigenSteps& steps)
+{
+    const std::vector<CBlock> blocks = StepBlocks(r, steps);
+    std::string str = "\\begin{align*}\n";
+    for (std::size_t k = 0; k < blocks.size(); ++k) {
+        const CBlock& b = blocks[k];
+        const bool bArrow = b.m_strTex.rfind("R_", 0) == 0;
+        str += "&" + (bArrow ? "\\xrightarrow{" + b.m_strTex + "} " : b.m_strTex) +
+               (b.m_rowsTex.empty() ? std::string() : Bmatrix(b.m_rowsTex)) + (k + 1 < blocks.size() ? "\\\\\n" : "\n");
+    }
+    return str + "\\end{align*}\n";
+}
+
+std::vector<CShownEigenStep> ShownEigenSteps(const CEigenAnalysis& r, const CEigenSteps& steps)
+{
+    std::vector<CShownEigenStep> shown;
+    for (CBlock& b : StepBlocks(r, steps))
+        shown.push_back({ b.m_strTitle, std::move(b.m_rows) });
+    return shown;
+}
