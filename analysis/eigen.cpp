@@ -18,9 +18,11 @@
 
 namespace {
 
-// Working precision of the certified roots: far beyond a double's 53 bits, so
-// that the double nearest the ball's midpoint is the value's.
-constexpr slong kPrecision = 192;
+// The relative accuracy a value needs, in bits: beyond a double's 53, so that the
+// double nearest the ball's midpoint is the value's. The roots are found to a
+// first precision and refined while a value falls short of it.
+constexpr slong kAccuracy = 60;
+constexpr slong kFirstPrecision = 192;
 
 mpq_class Mpq(const fmpq_poly_t p, slong n)
 {
@@ -54,7 +56,7 @@ double Double(const arb_t x)
 }
 
 // The value of c(a), a the root given as a ball.
-void Evaluate(acb_t result, const fmpq_poly_t c, const acb_t root)
+void Evaluate(acb_t result, const fmpq_poly_t c, const acb_t root, slong kPrecision)
 {
     acb_t term;
     fmpq_t q;
@@ -80,7 +82,7 @@ public:
         fmpz_poly_init(m_f);
         fmpz_poly_set(m_f, f);
         m_roots = _acb_vec_init(m_nDegree);
-        arb_fmpz_poly_complex_roots(m_roots, m_f, 0, kPrecision);
+        arb_fmpz_poly_complex_roots(m_roots, m_f, 0, m_nPrecision);
         if (m_nDegree == 2)
             PrepareQuadratic();
     }
@@ -100,7 +102,13 @@ public:
         CAlgebraicNumber x;
         acb_t value;
         acb_init(value);
-        Evaluate(value, c, m_roots + r);
+        for (;;) {
+            Evaluate(value, c, m_roots + r, 2 * m_nPrecision);
+            if (acb_is_exact(value) || acb_rel_accuracy_bits(value) >= kAccuracy || m_nPrecision > 8192)
+                break;
+            m_nPrecision *= 2;
+            arb_fmpz_poly_complex_roots(m_roots, m_f, 0, m_nPrecision);
+        }
         x.m_re = Double(acb_realref(value));
         x.m_im = Double(acb_imagref(value));
         acb_clear(value);
@@ -183,6 +191,7 @@ private:
     }
 
     int m_nDegree;
+    mutable slong m_nPrecision = kFirstPrecision;
     acb_ptr m_roots;
     mpq_class m_center, m_half;
     mpz_class m_d;

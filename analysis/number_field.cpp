@@ -1,5 +1,9 @@
 #include "analysis/number_field.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 const CField* FieldOf(const CFieldElement& a, const CFieldElement& b)
@@ -14,6 +18,21 @@ void Reduce(CFieldElement& e)
         fmpq_poly_rem(e.m_p, e.m_p, e.m_pField->m_f);
 }
 
+// The reciprocals of the last pivots: a reduction divides every row by a pivot,
+// and later scales the pivot's row by its reciprocal.
+struct CReciprocals
+{
+    static constexpr std::size_t kKept = 2 * CMatrix::kMaxSize;
+    std::vector<std::pair<CFieldElement, CFieldElement>> pairs;
+    std::size_t nNext = 0;
+};
+
+CReciprocals& Reciprocals()
+{
+    thread_local CReciprocals s_kept;
+    return s_kept;
+}
+
 } // namespace
 
 CField::CField(const fmpq_poly_t f)
@@ -24,6 +43,12 @@ CField::CField(const fmpq_poly_t f)
 
 CField::~CField()
 {
+    // Another field may come to this address: what was kept of this one goes.
+    CReciprocals& kept = Reciprocals();
+    kept.pairs.erase(std::remove_if(kept.pairs.begin(), kept.pairs.end(),
+                                    [this](const auto& pair) { return pair.first.m_pField == this; }),
+                     kept.pairs.end());
+    kept.nNext = kept.pairs.size();
     fmpq_poly_clear(m_f);
 }
 
@@ -77,19 +102,31 @@ CFieldElement CFieldElement::operator*(const CFieldElement& s) const
 
 CFieldElement CFieldElement::Reciprocal() const
 {
-    CFieldElement r;
-    r.m_pField = m_pField;
     if (!m_pField || fmpq_poly_degree(m_p) <= 0) {
+        CFieldElement r;
+        r.m_pField = m_pField;
         fmpq_poly_inv(r.m_p, m_p);
         return r;
     }
-    // s p + t f = g, g a nonzero constant since f is irreducible: 1/p = s/g.
+    // An extended gcd is the dearest operation here: done once a pivot.
+    CReciprocals& kept = Reciprocals();
+    for (const auto& pair : kept.pairs)
+        if (pair.first.m_pField == m_pField && Equals(pair.first))
+            return pair.second;
+    // s p + t f = 1 (FLINT's gcd is monic, and 1 since f is irreducible): 1/p = s.
+    CFieldElement r;
+    r.m_pField = m_pField;
     fmpq_poly_t g, t;
     fmpq_poly_init(g);
     fmpq_poly_init(t);
     fmpq_poly_xgcd(g, r.m_p, t, m_p, m_pField->m_f);
     fmpq_poly_clear(g);
     fmpq_poly_clear(t);
+    if (kept.pairs.size() < CReciprocals::kKept)
+        kept.pairs.emplace_back(*this, r);
+    else
+        kept.pairs[kept.nNext % CReciprocals::kKept] = { *this, r };
+    kept.nNext = (kept.nNext + 1) % CReciprocals::kKept;
     return r;
 }
 
