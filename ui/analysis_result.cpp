@@ -356,7 +356,7 @@ CAnalysisResult CAnalysis::Run(const CAnalysisRequest& request, bool bSteps)
             break;
         case ESolutions::Infinite: {
             const int k = solution.m_null.m_nCols;
-            blocks.append(Line(tr("Infinitely many solutions: rank A = %1 is less than the %2 unknowns of a column.")
+            blocks.append(Line(tr("Infinitely many solutions: rank A = %1, less than the %2 unknowns.")
                                    .arg(solution.m_nRank)
                                    .arg(a.m_nCols)));
             blocks.append(Named(bExact ? tr("X0, a particular solution (every free variable 0)")

@@ -116,6 +116,7 @@ void CAnalysisWindow::Start()
 
 void CAnalysisWindow::ShowResult(const CAnalysisResult& result, const CAnalysisForms& forms)
 {
+    m_blocks = result.m_blocks;
     m_forms = forms;
     m_parts.clear();
     for (const CAnalysisBlock& block : result.m_blocks) {

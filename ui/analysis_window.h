@@ -46,6 +46,8 @@ public:
     bool IsComputing() const { return m_bComputing; }
     const CAnalysisRequest& GetRequest() const { return m_request; }
 
+    // The result as computed (empty while computing).
+    const QList<CAnalysisBlock>& GetBlocks() const { return m_blocks; }
     // What Copy as Text and Copy as LaTeX put on the clipboard.
     const QString& GetText() const;
     const QString& GetLatex() const;
@@ -77,6 +79,7 @@ private:
 
     CAnalysisRequest m_request;
     const CTessarinDoc* m_pDoc;
+    QList<CAnalysisBlock> m_blocks;
     CAnalysisForms m_forms;
     std::vector<CPart> m_parts;
     bool m_bComputing = false;
