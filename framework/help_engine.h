@@ -17,6 +17,8 @@ enum : unsigned {
     IDD_MATH = 202,
     IDD_COPY = 203,
     IDD_SCALAR = 205,
+    IDD_SOLVE = 206,
+    IDD_POWER = 207,
 };
 
 using HelpHandler = std::function<void(unsigned nContext)>;

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include <QAction>
+#include <QtGlobal>
 
 #include "framework/help_engine.h"
 #include "matrix/string_table.h"
@@ -75,6 +76,14 @@ bool ReadsGrid(unsigned nId)
     case ID_MATH_SCALARMULTIPLY:
     case ID_EDIT_COPYMATRIX:
     case ID_FILE_EXPORT:
+    case ID_ANALYSIS_RANK:
+    case ID_ANALYSIS_TRACE:
+    case ID_ANALYSIS_POWER:
+    case ID_ANALYSIS_NULLSPACE:
+    case ID_ANALYSIS_COLUMNSPACE:
+    case ID_ANALYSIS_ROWSPACE:
+    case ID_ANALYSIS_SOLVE:
+    case ID_ANALYSIS_LU:
         return true;
     default:
         return false;
@@ -222,6 +231,40 @@ const std::vector<CCommandInfo> g_commands = {
       "Ctrl+Shift+M", nullptr, "scalar_multiply.html",
       Call<&CMainView::OnMathScalarMultiply>, Rule<&CMainView::OnUpdateDefined> },
 
+    // One handler for the analysis commands; each result opens in a window of its own.
+    { ID_ANALYSIS_RANK, QT_TRANSLATE_NOOP("Command", "&Rank and Nullity"),
+      QT_TRANSLATE_NOOP("Command", "Compute the rank and the nullity of the current matrix"),
+      nullptr, nullptr, "rank.html",
+      Call<&CMainView::OnAnalysis>, Rule<&CMainView::OnUpdateDefined> },
+    { ID_ANALYSIS_TRACE, QT_TRANSLATE_NOOP("Command", "&Trace"),
+      QT_TRANSLATE_NOOP("Command", "Compute the sum of the diagonal of the current matrix"),
+      nullptr, nullptr, "trace.html",
+      Call<&CMainView::OnAnalysis>, Rule<&CMainView::OnUpdateSquare> },
+    { ID_ANALYSIS_POWER, QT_TRANSLATE_NOOP("Command", "&Power..."),
+      QT_TRANSLATE_NOOP("Command", "Raise the current matrix to an integer power"),
+      nullptr, nullptr, "power.html",
+      Call<&CMainView::OnAnalysis>, Rule<&CMainView::OnUpdateSquare> },
+    { ID_ANALYSIS_NULLSPACE, QT_TRANSLATE_NOOP("Command", "&Null Space"),
+      QT_TRANSLATE_NOOP("Command", "Find a basis of the solutions of A x = 0 for the current matrix A"),
+      nullptr, nullptr, "null_space.html",
+      Call<&CMainView::OnAnalysis>, Rule<&CMainView::OnUpdateDefined> },
+    { ID_ANALYSIS_COLUMNSPACE, QT_TRANSLATE_NOOP("Command", "&Column Space"),
+      QT_TRANSLATE_NOOP("Command", "Find a basis of the column space of the current matrix"),
+      nullptr, nullptr, "column_space.html",
+      Call<&CMainView::OnAnalysis>, Rule<&CMainView::OnUpdateDefined> },
+    { ID_ANALYSIS_ROWSPACE, QT_TRANSLATE_NOOP("Command", "Ro&w Space"),
+      QT_TRANSLATE_NOOP("Command", "Find a basis of the row space of the current matrix"),
+      nullptr, nullptr, "row_space.html",
+      Call<&CMainView::OnAnalysis>, Rule<&CMainView::OnUpdateDefined> },
+    { ID_ANALYSIS_SOLVE, QT_TRANSLATE_NOOP("Command", "&Solve A X = B..."),
+      QT_TRANSLATE_NOOP("Command", "Solve A X = B for the current matrix A and a stored matrix B"),
+      nullptr, nullptr, "solve.html",
+      Call<&CMainView::OnAnalysis>, Rule<&CMainView::OnUpdateDefined> },
+    { ID_ANALYSIS_LU, QT_TRANSLATE_NOOP("Command", "&LU Factorization"),
+      QT_TRANSLATE_NOOP("Command", "Factor the current matrix as P A = L U"),
+      nullptr, nullptr, "lu.html",
+      Call<&CMainView::OnAnalysis>, Rule<&CMainView::OnUpdateDefined> },
+
     { ID_HELP_INDEX, "&Index", "List the help topics",
       nullptr, nullptr, "help_index.html",
       Call<&CTessarinApp::OnHelpIndex>, nullptr },
@@ -269,6 +312,9 @@ const std::vector<CMenuInfo> g_menus = {
         ID_OPERATIONS_SHOWSTEPS, ID_OPERATIONS_EXACTRESULT } },
     { "Ma&th",
       { ID_MATH_ADD, ID_MATH_SUBTRACT, ID_MATH_MULTIPLY, ID_SEPARATOR, ID_MATH_SCALARMULTIPLY } },
+    { QT_TRANSLATE_NOOP("Command", "&Analysis"),
+      { ID_ANALYSIS_RANK, ID_ANALYSIS_TRACE, ID_ANALYSIS_POWER, ID_SEPARATOR, ID_ANALYSIS_NULLSPACE,
+        ID_ANALYSIS_COLUMNSPACE, ID_ANALYSIS_ROWSPACE, ID_SEPARATOR, ID_ANALYSIS_SOLVE, ID_ANALYSIS_LU } },
     { "&Help", { ID_HELP_INDEX, ID_HELP_USING, ID_SEPARATOR, ID_APP_ABOUT } },
 };
 
@@ -357,6 +403,10 @@ const char* HelpTopicForContext(unsigned nContext)
         return "copy_dialog.html";
     case HID_BASE_RESOURCE + IDD_SCALAR:
         return "scalar_dialog.html";
+    case HID_BASE_RESOURCE + IDD_SOLVE:
+        return "solve.html";
+    case HID_BASE_RESOURCE + IDD_POWER:
+        return "power.html";
     default:
         break;
     }

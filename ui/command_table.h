@@ -48,6 +48,14 @@ enum : unsigned {
     ID_EDIT_COPYMATRIX = 32802,
     ID_EDIT_PASTEMATRIX = 32803,
     ID_FILE_RELOAD = 32810,
+    ID_ANALYSIS_RANK = 32820,
+    ID_ANALYSIS_TRACE = 32821,
+    ID_ANALYSIS_POWER = 32822,
+    ID_ANALYSIS_NULLSPACE = 32823,
+    ID_ANALYSIS_COLUMNSPACE = 32824,
+    ID_ANALYSIS_ROWSPACE = 32825,
+    ID_ANALYSIS_SOLVE = 32826,
+    ID_ANALYSIS_LU = 32827,
 
     // Standard commands keep their customary numbers.
     ID_FILE_NEW = 57600,
@@ -92,7 +100,9 @@ struct CCommandInfo
 {
     unsigned nId;
     // Menu item text: "&Save\tCtrl+S"; the part after the tab is shown as the key.
-    // Key-only commands have a plain name here for tooltips and help.
+    // Key-only commands have a plain name here for tooltips and help. The texts
+    // (this, the prompt and the menu titles) are translated in the context
+    // "Command" as the frame builds its actions and menus.
     const char* pszMenuText;
     const char* pszPrompt;    // the status bar's text while the command is highlighted
     // The keys, in QKeySequence's portable text, separated by ", ". Where two

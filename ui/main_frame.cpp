@@ -102,9 +102,9 @@ void CMainFrame::CreateActions()
 {
     for (const CCommandInfo& info : g_commands) {
         const unsigned nId = info.nId;
-        auto* pAction = new QAction(QString::fromLatin1(info.pszMenuText), this);
+        auto* pAction = new QAction(QCoreApplication::translate("Command", info.pszMenuText), this);
         pAction->setData(nId);
-        pAction->setStatusTip(QString::fromLatin1(info.pszPrompt));
+        pAction->setStatusTip(QCoreApplication::translate("Command", info.pszPrompt));
         QList<QKeySequence> keys;
         for (const std::string& strKey : KeysForCommand(nId)) {
             const QKeySequence key = QKeySequence::fromString(QString::fromStdString(strKey), QKeySequence::PortableText);
@@ -130,7 +130,7 @@ void CMainFrame::CreateActions()
 void CMainFrame::CreateMenus()
 {
     for (const CMenuInfo& info : g_menus) {
-        QMenu* pMenu = menuBar()->addMenu(QString::fromLatin1(info.pszTitle));
+        QMenu* pMenu = menuBar()->addMenu(QCoreApplication::translate("Command", info.pszTitle));
         connect(pMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCmdUI);
         connect(pMenu, &QMenu::aboutToHide, this, [this] {
             m_wndStatusBar->clearMessage();

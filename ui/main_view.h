@@ -13,6 +13,7 @@
 //   ui/main_view_exchange.cpp   Copy and Paste Matrix, File Import and Export
 //   ui/main_view_steps.cpp      Show Steps
 //   ui/main_view_exact.cpp      Exact Result
+//   ui/main_view_analysis.cpp   the Analysis commands
 #pragma once
 
 #include <QColor>
@@ -145,6 +146,12 @@ public:
     void OnOperationsConjugate();
     // Opens the steps window for the matrix the grid holds; changes nothing.
     void OnOperationsShowSteps();
+    // The steps window for m, on operation (CStepsWindow::EOperation) with K and
+    // B's slot; one steps window at a time.
+    void OpenStepsWindow(const CMatrix& m, int nOperation, long long nPower, int nSlotB);
+    // The Analysis command nId on the matrix in the grid (after K or B is asked
+    // for): its result in a window of its own, one per operation.
+    void OnAnalysis(unsigned nId);
     // Opens the exact result of the last checked operation when it overflowed.
     void OnOperationsExactResult();
     bool OnUpdateExactResult() const;
@@ -227,6 +234,8 @@ private:
     QPointer<CFieldEdit> m_pMenuField; // the field a menu took the focus from
     ExchangeDialog m_fnExchangeDialog;
     QString m_strNote; // the last ShowNote, for the tests
+    long long m_nLastPower = 2; // Power's K, offered again
+    int m_nLastSlotB = -1;      // Solve's B, for Show Steps
 
     QLineEdit* m_editDescription = nullptr;
     QComboBox* m_comboRows = nullptr;

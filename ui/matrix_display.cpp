@@ -16,7 +16,7 @@ CMatrixDisplay::CMatrixDisplay(QWidget* pParent) : QScrollArea(pParent)
     SetBlocks({});
 }
 
-QString CMatrixDisplay::LayOutRows(const QList<QStringList>& rows)
+QString CMatrixDisplay::LayOutRows(const QList<QStringList>& rows, int nSplit)
 {
     QList<qsizetype> widths;
     for (const QStringList& row : rows)
@@ -27,10 +27,33 @@ QString CMatrixDisplay::LayOutRows(const QList<QStringList>& rows)
         }
     QStringList lines;
     for (const QStringList& row : rows) {
-        QStringList cells;
-        for (qsizetype j = 0; j < widths.size(); ++j)
-            cells.append((j < row.size() ? row[j] : QString()).rightJustified(widths[j]));
-        lines.append(QStringLiteral("| ") + cells.join(QStringLiteral("  ")) + QStringLiteral(" |"));
+        QString strLine = QStringLiteral("| ");
+        for (qsizetype j = 0; j < widths.size(); ++j) {
+            if (j > 0)
+                strLine += j == nSplit ? QStringLiteral(" | ") : QStringLiteral("  ");
+            strLine += (j < row.size() ? row[j] : QString()).rightJustified(widths[j]);
+        }
+        lines.append(strLine + QStringLiteral(" |"));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString CMatrixDisplay::LayOutBlock(const CDisplayBlock& block)
+{
+    QStringList lines = LayOutRows(block.rows, block.nSplit).split(QLatin1Char('\n'));
+    for (qsizetype n = 0; n < block.besides.size(); ++n) {
+        qsizetype nWidth = 0;
+        for (const QString& strLine : lines)
+            nWidth = std::max(nWidth, strLine.size());
+        const QString strName = n < block.besideNames.size() ? block.besideNames[n] + QStringLiteral(": ") : QString();
+        const QStringList right = LayOutRows(block.besides[n]).split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < std::max(lines.size(), right.size()); ++i) {
+            if (i == lines.size())
+                lines.append(QString());
+            lines[i] = lines[i].leftJustified(nWidth) + QStringLiteral("    ") +
+                       (i == 0 ? strName : QString(strName.size(), QLatin1Char(' '))) +
+                       (i < right.size() ? right[i] : QString());
+        }
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -52,12 +75,12 @@ void CMatrixDisplay::SetBlocks(const QList<CDisplayBlock>& blocks)
         pTitle->setWordWrap(false);
         pTitle->setObjectName(QStringLiteral("title"));
         pLayout->addWidget(pTitle);
-        if (block.rows.isEmpty())
+        if (block.rows.isEmpty() && block.besides.isEmpty())
             continue;
         auto* pMatrix = new QLabel(pPage);
         pMatrix->setTextFormat(Qt::PlainText);
         pMatrix->setFont(fixed);
-        pMatrix->setText(LayOutRows(block.rows));
+        pMatrix->setText(LayOutBlock(block));
         pMatrix->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         pMatrix->setObjectName(QStringLiteral("matrix"));
         pMatrix->setContentsMargins(12, 0, 0, 8);

@@ -15,10 +15,19 @@
 #include "algorithms/unbounded.h"
 
 // One titled matrix; rows of entry texts. A block without rows is a title alone.
+// nSplit > 0 draws a bar before that 0-based column (an augmented [A|B]);
+// besides are further matrices shown to the right of the first, each after its
+// name in besideNames (LU's L and P beside U).
 struct CDisplayBlock
 {
+    CDisplayBlock() = default;
+    CDisplayBlock(const QString& title, const QList<QStringList>& matrixRows) : strTitle(title), rows(matrixRows) {}
+
     QString strTitle;
     QList<QStringList> rows;
+    int nSplit = 0;
+    QList<QList<QStringList>> besides;
+    QStringList besideNames;
 };
 
 class CMatrixDisplay : public QScrollArea
@@ -32,8 +41,11 @@ public:
     void SetBlocks(const QList<CDisplayBlock>& blocks);
 
     // The rows of a matrix as the display lays them out: columns padded to their
-    // widest entry, right-aligned, two spaces apart, each row between bars.
-    static QString LayOutRows(const QList<QStringList>& rows);
+    // widest entry, right-aligned, two spaces apart, each row between bars, and a
+    // bar before column nSplit when it is above 0.
+    static QString LayOutRows(const QList<QStringList>& rows, int nSplit = 0);
+    // A block's matrices side by side, four spaces apart.
+    static QString LayOutBlock(const CDisplayBlock& block);
 };
 
 // The rows of an exact matrix as the display takes them: every entry's text in full.

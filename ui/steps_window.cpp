@@ -6,8 +6,10 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -16,7 +18,10 @@
 #include "exchange/step_text.h"
 #include "framework/help_engine.h"
 #include "framework/wait_cursor.h"
+#include "matrix/document.h"
 #include "matrix/string_table.h"
+#include "ui/analysis_result.h"
+#include "ui/background_task.h"
 #include "ui/command_table.h"
 #include "ui/matrix_display.h"
 
@@ -31,10 +36,16 @@ QString DisplayTitle(const std::string& strTitle)
     return str;
 }
 
+// The analysis operations follow the reductions' in the list.
+constexpr EAnalysisOp kAnalysisOps[] = { EAnalysisOp::Rank, EAnalysisOp::Trace, EAnalysisOp::Power,
+                                         EAnalysisOp::NullSpace, EAnalysisOp::ColumnSpace, EAnalysisOp::RowSpace,
+                                         EAnalysisOp::Solve, EAnalysisOp::Lu };
+
 } // namespace
 
-CStepsWindow::CStepsWindow(const CMatrix& m, EOperation operation, QWidget* pParent)
-    : QDialog(pParent), m_matrix(m)
+CStepsWindow::CStepsWindow(const CMatrix& m, EOperation operation, QWidget* pParent, const CTessarinDoc* pDoc,
+                           long long nPower, int nSlotB)
+    : QDialog(pParent), m_matrix(m), m_pDoc(pDoc), m_nPower(nPower)
 {
     setWindowTitle(QStringLiteral("Show Steps"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -44,15 +55,43 @@ CStepsWindow::CStepsWindow(const CMatrix& m, EOperation operation, QWidget* pPar
     m_comboOperation->addItems({ QStringLiteral("Row Reduce"), QStringLiteral("Row Echelon Reduce"),
                                  QStringLiteral("Row Canonical Reduce"), QStringLiteral("Inverse"),
                                  QStringLiteral("Determinant") });
+    for (EAnalysisOp op : kAnalysisOps)
+        m_comboOperation->addItem(CAnalysis::Title(op));
     pLabel->setBuddy(m_comboOperation);
-    // The inverse and determinant are for square matrices, as their commands are.
-    if (!m_matrix.IsSquare())
-        if (auto* pModel = qobject_cast<QStandardItemModel*>(m_comboOperation->model()))
-            for (int n : { Inverse, Determinant })
+
+    // K for Power, B for Solve: shown beside the operation that takes them.
+    m_labelPower = new QLabel(tr("&K:"), this);
+    m_editPower = new QLineEdit(QString::number(m_nPower), this);
+    m_editPower->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{1,18}")), m_editPower));
+    m_editPower->setMaximumWidth(m_editPower->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 22);
+    m_labelPower->setBuddy(m_editPower);
+    m_labelB = new QLabel(tr("&B:"), this);
+    m_comboB = new QComboBox(this);
+    m_labelB->setBuddy(m_comboB);
+    for (int k = 0; m_pDoc && k < 16; ++k) {
+        const CMatrix& b = m_pDoc->m_matrix[k];
+        if (b.IsDefined() && b.m_nRows == m_matrix.m_nRows)
+            m_comboB->addItem(QStringLiteral("%1 [%2x%3]").arg(QChar('A' + k)).arg(b.m_nRows).arg(b.m_nCols), k);
+    }
+    m_comboB->setCurrentIndex(m_comboB->findData(nSlotB));
+
+    // The inverse, determinant, trace and power are for square matrices, as
+    // their commands are; Solve needs a B.
+    if (auto* pModel = qobject_cast<QStandardItemModel*>(m_comboOperation->model())) {
+        if (!m_matrix.IsSquare())
+            for (int n : { Inverse, Determinant, Trace, Power })
                 pModel->item(n)->setEnabled(false);
+        if (m_comboB->count() == 0)
+            pModel->item(Solve)->setEnabled(false);
+    }
     auto* pTop = new QHBoxLayout;
     pTop->addWidget(pLabel);
     pTop->addWidget(m_comboOperation);
+    pTop->addWidget(m_labelPower);
+    pTop->addWidget(m_editPower);
+    pTop->addWidget(m_labelB);
+    pTop->addWidget(m_comboB);
     pTop->addStretch(1);
 
     // Where the workbook's command overflows, said before the first step.
@@ -82,11 +121,35 @@ CStepsWindow::CStepsWindow(const CMatrix& m, EOperation operation, QWidget* pPar
     pLayout->addWidget(pButtons);
     resize(640, 560);
 
-    if (!m_matrix.IsSquare() && (operation == Inverse || operation == Determinant))
-        operation = RowCanonical;
+    if (auto* pModel = qobject_cast<QStandardItemModel*>(m_comboOperation->model()))
+        if (!pModel->item(operation)->isEnabled())
+            operation = RowCanonical;
     m_comboOperation->setCurrentIndex(operation);
     ShowSteps();
     connect(m_comboOperation, &QComboBox::currentIndexChanged, this, [this] { ShowSteps(); });
+    connect(m_comboB, &QComboBox::currentIndexChanged, this, [this] { ShowSteps(); });
+    connect(m_editPower, &QLineEdit::editingFinished, this, [this] {
+        if (m_editPower->hasAcceptableInput() && m_editPower->text().toLongLong() != m_nPower)
+            SetPower(m_editPower->text().toLongLong());
+    });
+}
+
+void CStepsWindow::SetPower(long long nPower)
+{
+    m_nPower = nPower;
+    m_editPower->setText(QString::number(nPower));
+    if (GetOperation() == Power)
+        ShowSteps();
+}
+
+void CStepsWindow::SetSlotB(int nSlot)
+{
+    m_comboB->setCurrentIndex(m_comboB->findData(nSlot));
+}
+
+int CStepsWindow::GetSlotB() const
+{
+    return m_comboB->currentIndex() < 0 ? -1 : m_comboB->currentData().toInt();
 }
 
 void CStepsWindow::SetOperation(EOperation operation)
@@ -99,8 +162,66 @@ CStepsWindow::EOperation CStepsWindow::GetOperation() const
     return static_cast<EOperation>(m_comboOperation->currentIndex());
 }
 
+void CStepsWindow::ShowForms(const QList<CDisplayBlock>& blocks, const QString& strText, const QString& strLatex)
+{
+    m_pDisplay->SetBlocks(blocks);
+    m_strText = strText;
+    m_strLatex = strLatex;
+    m_buttonCopyText->setEnabled(!m_bComputing);
+    m_buttonCopyLatex->setEnabled(!m_bComputing && !strLatex.isEmpty());
+}
+
+void CStepsWindow::ShowAnalysisSteps()
+{
+    CAnalysisRequest request;
+    request.m_op = kAnalysisOps[GetOperation() - Rank];
+    request.m_a = m_matrix;
+    request.m_nPower = m_nPower;
+    if (request.m_op == EAnalysisOp::Solve) {
+        const int nSlot = GetSlotB();
+        if (nSlot < 0 || !m_pDoc) {
+            ShowForms({ { tr("Choose B: a stored matrix with as many rows as A (%1).").arg(m_matrix.m_nRows), {} } }, QString(),
+                      QString());
+            return;
+        }
+        request.m_b = m_pDoc->m_matrix[nSlot];
+        request.m_chB = QChar('A' + nSlot);
+    }
+    CAnalysisResult settled;
+    if (!CAnalysis::RunsLong(request.m_op) || CAnalysis::SingularPower(request, &settled)) {
+        CWaitCursor wait;
+        const CAnalysisForms forms =
+            CAnalysis::PrepareSteps(CAnalysis::RunsLong(request.m_op) ? settled : CAnalysis::Run(request, true));
+        ShowForms(forms.m_shown[1], forms.m_strText[1], forms.m_strLatex[1]);
+        return;
+    }
+    m_bComputing = true;
+    ShowForms({ { tr("Computing A^%1\u2026").arg(request.m_nPower), {} } }, QString(), QString());
+    const int nRun = m_nRun;
+    RunInBackground<CAnalysisForms>(
+        this, [request] { return CAnalysis::PrepareSteps(CAnalysis::Run(request, true)); },
+        [this, nRun](CAnalysisForms& forms) {
+            if (nRun != m_nRun)
+                return;
+            m_bComputing = false;
+            ShowForms(forms.m_shown[1], forms.m_strText[1], forms.m_strLatex[1]);
+        });
+}
+
 void CStepsWindow::ShowSteps()
 {
+    ++m_nRun;
+    m_bComputing = false;
+    const bool bAnalysis = GetOperation() >= Rank;
+    m_labelPower->setVisible(GetOperation() == Power);
+    m_editPower->setVisible(GetOperation() == Power);
+    m_labelB->setVisible(GetOperation() == Solve);
+    m_comboB->setVisible(GetOperation() == Solve);
+    if (bAnalysis) {
+        m_labelOverflow->hide();
+        ShowAnalysisSteps();
+        return;
+    }
     CWaitCursor wait;
     // Exact steps: no value shown has overflowed. The run alerts nobody and leaves
     // the flag the commands test as it was.
@@ -124,8 +245,7 @@ void CStepsWindow::ShowSteps()
         blocks.append({ QStringLiteral("result"), ExactRows(steps.m_result) });
         m_strText = QString::fromStdString(WriteStepsText(steps.m_record, EPrecision::Grid, strResult));
     }
-    m_strLatex = QString::fromStdString(WriteStepsLatex(steps.m_record, EPrecision::Grid));
-    m_pDisplay->SetBlocks(blocks);
+    ShowForms(blocks, m_strText, QString::fromStdString(WriteStepsLatex(steps.m_record, EPrecision::Grid)));
 
     int nStep = 0;
     std::string strTitle;

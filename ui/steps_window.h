@@ -1,21 +1,29 @@
-// CStepsWindow: the work of a reduction, inverse or determinant, step by step.
+// CStepsWindow: the work of a reduction, inverse or determinant, or of an
+// Analysis command, step by step.
 //
-// Opened by Show Steps for a copy of the working copy as the grid holds it; it
-// never changes the grid or the workbook. The operation is chosen in the window;
-// each step is shown with its matrix in a CMatrixDisplay, and the whole can be
-// copied as the text tessarin-cli --steps prints or as one LaTeX block. The steps
-// are exact (algorithms/exact_steps.h); where the workbook's 32-bit command
-// overflows, a line at the top names the first step it gets wrong.
+// Opened by Show Steps for a copy of the working copy as the grid holds it, or
+// by an analysis result's Show Steps for its operands; it never changes the
+// grid or the workbook. The operation is chosen in the window, with K for Power
+// and B (a stored slot with the matrix's rows) for Solve; each step is shown
+// with its matrix in a CMatrixDisplay, and the whole can be copied as the text
+// tessarin-cli --steps prints or as LaTeX. The reductions' steps are exact
+// (algorithms/exact_steps.h); where the workbook's 32-bit command overflows, a
+// line at the top names the first step it gets wrong. An analysis ends with its
+// result; a power's steps are found on a worker thread, as its result is.
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 
 #include "matrix/matrix.h"
 
 class CMatrixDisplay;
+class CTessarinDoc;
+struct CDisplayBlock;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 class CStepsWindow : public QDialog
@@ -24,12 +32,23 @@ class CStepsWindow : public QDialog
 
 public:
     // The operations, in the order the window lists them.
-    enum EOperation { RowReduce, RowEchelon, RowCanonical, Inverse, Determinant };
+    enum EOperation {
+        RowReduce, RowEchelon, RowCanonical, Inverse, Determinant,
+        Rank, Trace, Power, NullSpace, ColumnSpace, RowSpace, Solve, Lu,
+    };
 
-    CStepsWindow(const CMatrix& m, EOperation operation, QWidget* pParent = nullptr);
+    // pDoc's slots offer B for Solve; nPower is K, nSlotB B's slot (-1: none yet).
+    CStepsWindow(const CMatrix& m, EOperation operation, QWidget* pParent = nullptr,
+                 const CTessarinDoc* pDoc = nullptr, long long nPower = 2, int nSlotB = -1);
 
     void SetOperation(EOperation operation);
     EOperation GetOperation() const;
+    void SetPower(long long nPower);
+    long long GetPower() const { return m_nPower; }
+    void SetSlotB(int nSlot);
+    int GetSlotB() const;
+    // A power's steps being found on the worker thread.
+    bool IsComputing() const { return m_bComputing; }
     // What Copy as Text and Copy as LaTeX put on the clipboard.
     const QString& GetText() const { return m_strText; }
     const QString& GetLatex() const { return m_strLatex; }
@@ -39,9 +58,19 @@ public:
 
 private:
     void ShowSteps();
+    void ShowAnalysisSteps();
+    void ShowForms(const QList<CDisplayBlock>& blocks, const QString& strText, const QString& strLatex);
 
     CMatrix m_matrix;
+    const CTessarinDoc* m_pDoc;
+    long long m_nPower;
+    bool m_bComputing = false;
+    int m_nRun = 0; // a result of an earlier run that comes late is dropped
     QComboBox* m_comboOperation = nullptr;
+    QLabel* m_labelPower = nullptr;
+    QLineEdit* m_editPower = nullptr;
+    QLabel* m_labelB = nullptr;
+    QComboBox* m_comboB = nullptr;
     QLabel* m_labelOverflow = nullptr;
     CMatrixDisplay* m_pDisplay = nullptr;
     QPushButton* m_buttonCopyText = nullptr;

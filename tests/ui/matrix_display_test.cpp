@@ -44,4 +44,16 @@ TEST(MatrixDisplay, ShowsEveryBlockWithItsEntriesWhole)
               QStringLiteral("|  1  2 |\n| 33    |"));
 }
 
+TEST(MatrixDisplay, LaysOutAnAugmentedMatrixAndMatricesSideBySide)
+{
+    const QList<QStringList> ab = { { "1", "2", "10" }, { "-3", "4", "5" } };
+    EXPECT_EQ(CMatrixDisplay::LayOutRows(ab, 2), QStringLiteral("|  1  2 | 10 |\n| -3  4 |  5 |"));
+    CDisplayBlock block(QStringLiteral("U"), { { "2", "1" }, { "0", "1/2" } });
+    block.besides = { { { "1", "0" }, { "1/2", "1" } }, { { "1", "0" }, { "0", "1" } } };
+    block.besideNames = { QStringLiteral("L"), QStringLiteral("P") };
+    EXPECT_EQ(CMatrixDisplay::LayOutBlock(block),
+              QStringLiteral("| 2    1 |    L: |   1  0 |    P: | 1  0 |\n"
+                             "| 0  1/2 |       | 1/2  1 |       | 0  1 |"));
+}
+
 } // namespace

@@ -1,0 +1,442 @@
+#include "ui/analysis_result.h"
+
+#include "analysis/lu.h"
+#include "analysis/powers.h"
+#include "analysis/solve.h"
+#include "analysis/subspaces.h"
+#include "exchange/analysis_text.h"
+#include "exchange/exact_text.h"
+#include "matrix/alerts.h"
+#include "ui/command_table.h"
+
+namespace {
+
+// The inverse's singular-matrix alert is the window's to word, not a message box.
+class CQuietAlerts : public CAlerts
+{
+public:
+    void Beep() override {}
+    void Message(unsigned) override {}
+};
+
+QString FromStd(const std::string& str)
+{
+    return QString::fromStdString(str);
+}
+
+QString ElementText(const CBigElement& e)
+{
+    return FromStd(ExactElementText(e));
+}
+
+QString ElementLatex(const CBigElement& e)
+{
+    return FromStd(ExactElementLatex(e));
+}
+
+CAnalysisBlock Line(const QString& strTitle, const QString& strLatex = QString())
+{
+    CAnalysisBlock block;
+    block.m_strTitle = strTitle;
+    block.m_strLatex = strLatex;
+    return block;
+}
+
+CAnalysisBlock Named(const QString& strTitle, const QString& strLatex, const QString& strName, const CBigMatrix& m)
+{
+    CAnalysisBlock block;
+    block.m_strTitle = strTitle;
+    block.m_strLatex = strLatex;
+    block.m_strName = strName;
+    block.m_bMatrix = true;
+    block.m_matrix = m;
+    return block;
+}
+
+bool IsEmpty(const CBigMatrix& m)
+{
+    return m.m_nRows == 0 || m.m_nCols == 0;
+}
+
+QString Shown(const std::string& strEntry, bool* pbShortened)
+{
+    if (strEntry.size() > static_cast<std::size_t>(CAnalysis::kShownEntryMax))
+        *pbShortened = true;
+    return CAnalysis::ShownEntry(strEntry);
+}
+
+QList<QStringList> ShownRows(const CBigMatrix& m, bool* pbShortened)
+{
+    QList<QStringList> rows;
+    for (int i = 0; i < m.m_nRows; ++i) {
+        QStringList row;
+        for (int j = 0; j < m.m_nCols; ++j)
+            row.append(Shown(ExactElementText(m.m_elem[i][j]), pbShortened));
+        rows.append(row);
+    }
+    return rows;
+}
+
+QList<QStringList> ShownRows(const std::vector<std::vector<std::string>>& matrix, bool* pbShortened)
+{
+    QList<QStringList> rows;
+    for (const std::vector<std::string>& row : matrix) {
+        QStringList texts;
+        for (const std::string& str : row)
+            texts.append(Shown(str, pbShortened));
+        rows.append(texts);
+    }
+    return rows;
+}
+
+// The text form's titles, with arrows that read as arrows, as Show Steps has them.
+QString DisplayTitle(const std::string& strTitle)
+{
+    QString str = FromStd(strTitle);
+    str.replace(QStringLiteral(" <-> "), QStringLiteral(" \u2194 "));
+    str.replace(QStringLiteral(" <- "), QStringLiteral(" \u2190 "));
+    return str;
+}
+
+// Blocks as "# title" and TAB rows, one empty line between; a result of one
+// matrix or one value alone is copied bare, to paste into a spreadsheet.
+QString BlocksText(const QList<CAnalysisBlock>& blocks, bool bWhole, bool bBareAlone)
+{
+    if (bBareAlone && blocks.size() == 1) {
+        const CAnalysisBlock& block = blocks.front();
+        if (block.m_bMatrix)
+            return FromStd(WriteExactResult(block.m_matrix, EExchangeFormat::Tsv, EPrecision::Grid, bWhole));
+        if (!block.m_strValue.isEmpty())
+            return block.m_strValue + QLatin1Char('\n');
+    }
+    QStringList parts;
+    for (const CAnalysisBlock& block : blocks) {
+        QString str = QStringLiteral("# ") + block.m_strTitle + QLatin1Char('\n');
+        if (block.m_bMatrix)
+            str += FromStd(WriteExactResult(block.m_matrix, EExchangeFormat::Tsv, EPrecision::Grid, bWhole));
+        parts.append(str);
+    }
+    return parts.join(QLatin1Char('\n'));
+}
+
+QString BlocksLatex(const QList<CAnalysisBlock>& blocks, bool bWhole, bool bBareAlone)
+{
+    auto matrixLatex = [bWhole](const CBigMatrix& m) {
+        return FromStd(WriteExactResult(m, EExchangeFormat::Latex, EPrecision::Grid, bWhole)).trimmed();
+    };
+    if (bBareAlone && blocks.size() == 1 && blocks.front().m_bMatrix)
+        return matrixLatex(blocks.front().m_matrix) + QLatin1Char('\n');
+    QStringList lines;
+    for (const CAnalysisBlock& block : blocks) {
+        if (block.m_strLatex.isEmpty())
+            continue;
+        lines.append(block.m_bMatrix ? block.m_strLatex + QStringLiteral(" &= ") + matrixLatex(block.m_matrix)
+                                     : block.m_strLatex);
+    }
+    if (lines.isEmpty())
+        return QString();
+    return QStringLiteral("\\begin{align*}\n") + lines.join(QStringLiteral(" \\\\\n")) +
+           QStringLiteral("\n\\end{align*}\n");
+}
+
+QList<CDisplayBlock> ShownBlocks(const QList<CAnalysisBlock>& blocks, bool bWhole, bool* pbFactors,
+                                bool* pbShortened)
+{
+    QList<CDisplayBlock> shown;
+    for (const CAnalysisBlock& block : blocks) {
+        CDisplayBlock display{ block.m_strTitle, {} };
+        if (block.m_bMatrix) {
+            mpz_class d;
+            CBigMatrix integers;
+            if (FactorsOutDenominator(block.m_matrix, &d, &integers)) {
+                *pbFactors = true;
+                if (!bWhole) {
+                    display.strTitle += QStringLiteral("\n(1/%1) \u00d7").arg(FromStd(d.get_str()));
+                    display.rows = ShownRows(integers, pbShortened);
+                }
+            }
+            if (display.rows.isEmpty())
+                display.rows = ShownRows(block.m_matrix, pbShortened);
+        }
+        shown.append(display);
+    }
+    return shown;
+}
+
+} // namespace
+
+namespace {
+
+const struct
+{
+    EAnalysisOp m_op;
+    unsigned m_nId;
+} kCommands[] = {
+    { EAnalysisOp::Rank, ID_ANALYSIS_RANK },
+    { EAnalysisOp::Trace, ID_ANALYSIS_TRACE },
+    { EAnalysisOp::Power, ID_ANALYSIS_POWER },
+    { EAnalysisOp::NullSpace, ID_ANALYSIS_NULLSPACE },
+    { EAnalysisOp::ColumnSpace, ID_ANALYSIS_COLUMNSPACE },
+    { EAnalysisOp::RowSpace, ID_ANALYSIS_ROWSPACE },
+    { EAnalysisOp::Solve, ID_ANALYSIS_SOLVE },
+    { EAnalysisOp::Lu, ID_ANALYSIS_LU },
+};
+
+} // namespace
+
+unsigned AnalysisCommandId(EAnalysisOp op)
+{
+    for (const auto& command : kCommands)
+        if (command.m_op == op)
+            return command.m_nId;
+    return 0;
+}
+
+bool AnalysisOpOfCommand(unsigned nId, EAnalysisOp* pOp)
+{
+    for (const auto& command : kCommands)
+        if (command.m_nId == nId) {
+            *pOp = command.m_op;
+            return true;
+        }
+    return false;
+}
+
+QString CAnalysis::Title(EAnalysisOp op)
+{
+    switch (op) {
+    case EAnalysisOp::Rank: return tr("Rank and Nullity");
+    case EAnalysisOp::Trace: return tr("Trace");
+    case EAnalysisOp::Power: return tr("Power");
+    case EAnalysisOp::NullSpace: return tr("Null Space");
+    case EAnalysisOp::ColumnSpace: return tr("Column Space");
+    case EAnalysisOp::RowSpace: return tr("Row Space");
+    case EAnalysisOp::Solve: return tr("Solve A X = B");
+    case EAnalysisOp::Lu: return tr("LU Factorization");
+    }
+    return QString();
+}
+
+QString CAnalysis::ShownEntry(const std::string& strEntry)
+{
+    const QString str = FromStd(strEntry);
+    if (str.size() <= kShownEntryMax)
+        return str;
+    constexpr int kEnd = 24;
+    return str.left(kEnd) + tr("\u2026[%1 characters]\u2026").arg(str.size()) + str.right(kEnd);
+}
+
+bool CAnalysis::SingularPower(const CAnalysisRequest& request, CAnalysisResult* pResult)
+{
+    if (request.m_op != EAnalysisOp::Power || request.m_nPower >= 0 || !request.m_a.IsSquare())
+        return false;
+    // Power's own decision: A^-1 is only the inverse, found in a moment.
+    CBigMatrix inverse;
+    CQuietAlerts quiet;
+    CAlerts* pOld = SetAlerts(&quiet);
+    const EPower power = Power(request.m_a, -1, &inverse);
+    SetAlerts(pOld);
+    if (power != EPower::Singular)
+        return false;
+    *pResult = CAnalysisResult();
+    pResult->m_blocks.append(Line(tr("A is singular: it has no inverse, so no power %1.").arg(request.m_nPower),
+                                  QStringLiteral("\\det A &= 0")));
+    return true;
+}
+
+CAnalysisResult CAnalysis::Run(const CAnalysisRequest& request, bool bSteps)
+{
+    CAnalysisResult result;
+    result.m_bSteps = bSteps;
+    CAnalysisSteps* pSteps = bSteps ? &result.m_steps : nullptr;
+    QList<CAnalysisBlock>& blocks = result.m_blocks;
+    const CMatrix& a = request.m_a;
+    switch (request.m_op) {
+    case EAnalysisOp::Rank: {
+        const CRank rank = Rank(a, pSteps);
+        blocks.append(Line(tr("rank = %1").arg(rank.m_nRank),
+                           QStringLiteral("\\operatorname{rank} A &= %1").arg(rank.m_nRank)));
+        blocks.append(Line(tr("nullity = %1 (%2 columns less the rank)").arg(rank.m_nNullity).arg(a.m_nCols),
+                           QStringLiteral("\\operatorname{nullity} A &= %1").arg(rank.m_nNullity)));
+        if (!IsExactMatrix(a))
+            blocks.append(Line(tr("In floating point: singular values at most %1 count as zero.")
+                                   .arg(rank.m_dTolerance, 0, 'g', 3)));
+        break;
+    }
+    case EAnalysisOp::Trace: {
+        const CBigElement trace = Trace(a, pSteps);
+        CAnalysisBlock block = Line(tr("trace = %1").arg(ElementText(trace)),
+                                    QStringLiteral("\\operatorname{tr} A &= ") + ElementLatex(trace));
+        block.m_strValue = ElementText(trace);
+        blocks.append(block);
+        break;
+    }
+    case EAnalysisOp::Power: {
+        const long long k = request.m_nPower;
+        CBigMatrix power;
+        switch (Power(a, k, &power, pSteps)) {
+        case EPower::Ok:
+            blocks.append(Named(QStringLiteral("A^%1").arg(k), QStringLiteral("A^{%1}").arg(k),
+                                QStringLiteral("A^%1").arg(k), power));
+            break;
+        case EPower::Singular:
+            blocks.append(Line(tr("A is singular: it has no inverse, so no power %1.").arg(k),
+                               QStringLiteral("\\det A &= 0")));
+            break;
+        case EPower::TooLarge:
+            blocks.append(Line(tr("A^%1 is too large: its entries would pass %2 bits.").arg(k).arg(kMaxPowerBits)));
+            break;
+        }
+        break;
+    }
+    case EAnalysisOp::NullSpace: {
+        const CBigMatrix basis = NullSpace(a, pSteps);
+        if (IsEmpty(basis))
+            blocks.append(Line(tr("The null space is {0}: A x = 0 only for x = 0."),
+                               QStringLiteral("\\operatorname{null} A &= \\{0\\}")));
+        else
+            blocks.append(Named(tr("Null space: dimension %1, a basis the columns of N").arg(basis.m_nCols),
+                                QStringLiteral("N"), QStringLiteral("N"), basis));
+        break;
+    }
+    case EAnalysisOp::ColumnSpace: {
+        const CBigMatrix basis = ColumnSpace(a, pSteps);
+        if (IsEmpty(basis))
+            blocks.append(Line(tr("The column space is {0}: every entry of A is zero."),
+                               QStringLiteral("\\operatorname{col} A &= \\{0\\}")));
+        else
+            blocks.append(Named(tr("Column space: dimension %1, a basis the columns of C (columns of A)")
+                                    .arg(basis.m_nCols),
+                                QStringLiteral("C"), QStringLiteral("C"), basis));
+        break;
+    }
+    case EAnalysisOp::RowSpace: {
+        const CBigMatrix basis = RowSpace(a, pSteps);
+        if (IsEmpty(basis))
+            blocks.append(Line(tr("The row space is {0}: every entry of A is zero."),
+                               QStringLiteral("\\operatorname{row} A &= \\{0\\}")));
+        else
+            blocks.append(Named(tr("Row space: dimension %1, a basis the rows of R").arg(basis.m_nRows),
+                                QStringLiteral("R"), QStringLiteral("R"), basis));
+        break;
+    }
+    case EAnalysisOp::Solve: {
+        const CMatrix& b = request.m_b;
+        const CSolution solution = Solve(a, b, pSteps);
+        const bool bExact = IsExactMatrix(a) && IsExactMatrix(b);
+        blocks.append(Line(tr("A X = B: A the matrix in the grid, B the stored matrix %1").arg(request.m_chB)));
+        switch (solution.m_kind) {
+        case ESolutions::One:
+            blocks.append(Named(tr("One solution X"), QStringLiteral("X"), QStringLiteral("X"), solution.m_x));
+            break;
+        case ESolutions::None:
+            if (solution.m_nRow > 0) {
+                const QString strValue = ElementText(solution.m_value);
+                blocks.append(Line(b.m_nCols > 1 ? tr("No solution: row %1 of the reduced [A|B] reads 0 = %2 in "
+                                                      "column %3 of B.")
+                                                       .arg(solution.m_nRow)
+                                                       .arg(strValue)
+                                                       .arg(solution.m_nCol)
+                                                 : tr("No solution: row %1 of the reduced [A|B] reads 0 = %2.")
+                                                       .arg(solution.m_nRow)
+                                                       .arg(strValue),
+                                   QStringLiteral("\\text{no solution: row %1 of the reduced } [A \\mid B] "
+                                                  "\\text{ reads } 0 &= %2")
+                                       .arg(solution.m_nRow)
+                                       .arg(ElementLatex(solution.m_value))));
+            } else {
+                blocks.append(Line(tr("No solution: rank A = %1 but rank [A|B] = %2.")
+                                       .arg(solution.m_nRank)
+                                       .arg(solution.m_nAugmentedRank),
+                                   QStringLiteral("\\text{no solution: } \\operatorname{rank} A = %1 < "
+                                                  "\\operatorname{rank} [A \\mid B] &= %2")
+                                       .arg(solution.m_nRank)
+                                       .arg(solution.m_nAugmentedRank)));
+            }
+            break;
+        case ESolutions::Infinite: {
+            const int k = solution.m_null.m_nCols;
+            blocks.append(Line(tr("Infinitely many solutions: rank A = %1, less than the %2 unknowns.")
+                                   .arg(solution.m_nRank)
+                                   .arg(a.m_nCols)));
+            blocks.append(Named(bExact ? tr("X0, a particular solution (every free variable 0)")
+                                       : tr("X0, the solution of least norm"),
+                                QStringLiteral("X_0"), QStringLiteral("X0"), solution.m_x));
+            blocks.append(Named(k == 1 ? tr("N, a basis of the null space of A: its column v1")
+                                       : tr("N, a basis of the null space of A: its columns v1 to v%1").arg(k),
+                                QStringLiteral("N"), QStringLiteral("N"), solution.m_null));
+            if (b.m_nCols == 1) {
+                QString strSum = QStringLiteral("X0");
+                QString strLatex = QStringLiteral("X_0");
+                for (int i = 1; i <= k; ++i) {
+                    strSum += QStringLiteral(" + t%1 v%1").arg(i);
+                    strLatex += QStringLiteral(" + t_%1 v_%1").arg(i);
+                }
+                blocks.append(Line(k == 1 ? tr("Every solution: X = %1, for any number t1.").arg(strSum)
+                                          : tr("Every solution: X = %1, for any numbers t1 to t%2.").arg(strSum).arg(k),
+                                   QStringLiteral("X &= ") + strLatex));
+            } else {
+                blocks.append(Line(tr("Every solution: X = X0 + N T, for any %1 x %2 matrix T.").arg(k).arg(b.m_nCols),
+                                   QStringLiteral("X &= X_0 + N T")));
+            }
+            break;
+        }
+        }
+        break;
+    }
+    case EAnalysisOp::Lu: {
+        const CLu lu = Lu(a, pSteps);
+        blocks.append(Line(tr("P A = L U"), QStringLiteral("P A &= L U")));
+        blocks.append(Named(tr("P, a permutation"), QStringLiteral("P"), QStringLiteral("P"), lu.m_p));
+        blocks.append(Named(tr("L, lower triangular with ones on the diagonal"), QStringLiteral("L"),
+                            QStringLiteral("L"), lu.m_l));
+        blocks.append(Named(tr("U, in row echelon form"), QStringLiteral("U"), QStringLiteral("U"), lu.m_u));
+        break;
+    }
+    }
+    return result;
+}
+
+CAnalysisForms CAnalysis::Prepare(const QList<CAnalysisBlock>& blocks)
+{
+    CAnalysisForms forms;
+    for (int nWhole = 0; nWhole < 2; ++nWhole) {
+        forms.m_shown[nWhole] = ShownBlocks(blocks, nWhole == 1, &forms.m_bFactors, &forms.m_bShortened);
+        forms.m_strText[nWhole] = BlocksText(blocks, nWhole == 1, true);
+        forms.m_strLatex[nWhole] = BlocksLatex(blocks, nWhole == 1, true);
+    }
+    return forms;
+}
+
+CAnalysisForms CAnalysis::PrepareSteps(const CAnalysisResult& result)
+{
+    CAnalysisForms forms;
+    QList<CDisplayBlock> shown;
+    for (const CShownAnalysisStep& step : ShownAnalysisSteps(result.m_steps)) {
+        CDisplayBlock block{ DisplayTitle(step.m_strTitle), {} };
+        for (std::size_t n = 0; n < step.m_vecMatrices.size(); ++n) {
+            if (n == 0) {
+                block.rows = ShownRows(step.m_vecMatrices[0], &forms.m_bShortened);
+                block.nSplit = step.m_nSplit;
+            } else {
+                // Only LU's steps hold more than one matrix: U, then L, then P.
+                block.besides.append(ShownRows(step.m_vecMatrices[n], &forms.m_bShortened));
+                block.besideNames.append(n == 1 ? QStringLiteral("L") : QStringLiteral("P"));
+            }
+        }
+        shown.append(block);
+    }
+    bool bFactors = false;
+    shown.append({ tr("result"), {} });
+    shown.append(ShownBlocks(result.m_blocks, true, &bFactors, &forms.m_bShortened));
+
+    forms.m_shown[0] = forms.m_shown[1] = shown;
+    QString strSteps = FromStd(WriteAnalysisStepsText(result.m_steps, EPrecision::Grid));
+    if (!strSteps.isEmpty() && !strSteps.endsWith(QLatin1Char('\n')))
+        strSteps += QLatin1Char('\n');
+    forms.m_strText[0] = forms.m_strText[1] =
+        strSteps + (strSteps.isEmpty() ? QString() : QStringLiteral("\n")) + BlocksText(result.m_blocks, true, false);
+    forms.m_strLatex[0] = forms.m_strLatex[1] =
+        FromStd(WriteAnalysisStepsLatex(result.m_steps, EPrecision::Grid)) + BlocksLatex(result.m_blocks, true, false);
+    return forms;
+}

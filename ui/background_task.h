@@ -1,0 +1,26 @@
+// RunInBackground: work that may take long, on a thread of its own.
+//
+// The window's thread never waits for it: fnDone gets the result there, by the
+// event loop, once the work is done, or never when pContext is gone by then.
+// The work runs on copies and must not touch a widget, the alerts or anything
+// else the window's thread changes. Nothing stops it early: a window closed
+// meanwhile only drops its result.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include <QObject>
+#include <QThread>
+
+template <class T>
+void RunInBackground(QObject* pContext, std::function<T()> fnWork, std::function<void(T&)> fnDone)
+{
+    auto pResult = std::make_shared<T>();
+    QThread* pThread = QThread::create([pResult, fnWork = std::move(fnWork)] { *pResult = fnWork(); });
+    QObject::connect(pThread, &QThread::finished, pContext,
+                     [pResult, fnDone = std::move(fnDone)] { fnDone(*pResult); });
+    QObject::connect(pThread, &QThread::finished, pThread, &QObject::deleteLater);
+    pThread->start();
+}
