@@ -238,7 +238,7 @@ private:
         if (strPrev == "--as")
             return { "csv", "tsv", "latex", "latex-doc", "mm" };
         if (!strWord.empty() && strWord[0] == '-')
-            return { "--into", "--desc", "--as", "--exact", "--overflow-to-float", "--full", "--unbounded", "--whole", "--steps", "--latex",
+            return { "--into", "--desc", "--as", "--exact", "--overflow-to-float", "--full", "--unbounded", "--whole", "--steps", "--latex", "--json",
                      "--help" };
         if (vecBefore[0] == "help")
             return {};
