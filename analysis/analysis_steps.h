@@ -17,14 +17,16 @@ enum class EAnalysisStep {
     Row,          // m_row: a step of the reduction (Start, SwapRows, AddMultiple, ScaleRow), matrix after it
     Pivots,       // the reduced matrix's pivot columns m_vecPivots and free columns m_vecFree (1-based,
                   // columns of A); rank = pivots, nullity = free
-    NoSolution,   // row m_nRow of the reduced [A|B] reads 0 = m_value, in B's column m_nCol (1-based)
+    NoSolution,   // row m_nRow of the reduced [A|B] reads 0 = m_value, in B's column m_nCol (1-based);
+                  // floats: m_nRow 0 and m_nOther the rank of [A|B], above A's
     Particular,   // m_matrix: X0, every free variable 0, each pivot variable read off its row
-    NullVector,   // m_nCol: the free variable set to 1 (the others 0); m_matrix: the basis vector it gives
+    NullVector,   // m_nCol: the free variable set to 1 (the others 0); m_matrix: the basis vector it gives;
+                  // floats: m_nCol 0 and m_matrix the whole orthonormal basis
     PivotColumns, // column space: the pivot columns m_vecPivots of the matrix itself; m_matrix: them
     NonzeroRows,  // row space: the nonzero rows of the reduced form; m_matrix: them
     Trace,        // m_vecValues: the diagonal; m_value: its sum
     Inverse,      // power K < 0: the inverse of A (m_matrix), whose power is taken
-    Product,      // power: A^m_nCol = A^m_nRow * A^m_nOther; m_matrix the product
+    Product,      // power: A^m_llPower = A^m_llLeft * A^m_llRight; m_matrix the product
     Eliminate,    // LU: row m_nRow <- row m_nRow - m_value row m_nOther, m_value goes to L(m_nRow, column m_nCol);
                   // m_matrix: U so far, m_second: L so far
     Swap,         // LU: rows m_nRow and m_nOther swapped in U, P and L's finished columns;
@@ -41,6 +43,9 @@ struct CAnalysisStep
     int m_nRow = 0;
     int m_nOther = 0;
     int m_nCol = 0;
+    long long m_llPower = 0;
+    long long m_llLeft = 0;
+    long long m_llRight = 0;
     CBigElement m_value;
     std::vector<CBigElement> m_vecValues;
     CBigMatrix m_matrix;

@@ -16,5 +16,5 @@ enum class EPower { Ok, Singular, TooLarge };
 // inverse. Singular: k < 0 and A has no inverse (reported through the alerts, as
 // the inverse reports it). TooLarge: an exact entry would pass kMaxPowerBits
 // bits, more than memory or patience allows; nothing else is refused.
-constexpr long kMaxPowerBits = 1L << 22;
+constexpr long kMaxPowerBits = 1L << 20;
 EPower Power(const CMatrix& a, long long k, CBigMatrix* pResult, CAnalysisSteps* pSteps = nullptr);

@@ -4,8 +4,8 @@
 // then read off: no solution when a row reads 0 = c; one when every column of A
 // has a pivot; otherwise a particular solution X0 (free variables 0) and a basis
 // of A's null space, so that every solution is X0 + N T. Floats: ranks of A and
-// [A|B] as Rank decides them, X0 the least-norm solution (complete orthogonal
-// decomposition), N from the singular value decomposition.
+// [A|B] as Rank decides them, X0 the least-norm solution and N the null space,
+// both from A's singular value decomposition with Rank's tolerance.
 #pragma once
 
 #include "analysis/analysis_steps.h"

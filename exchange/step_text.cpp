@@ -21,7 +21,9 @@ bool RealValue(const CBigElement& e, double* pValue)
     return true;
 }
 
-bool SameNumber(const CBigElement& a, const CBigElement& b)
+} // namespace
+
+bool SameShownNumber(const CBigElement& a, const CBigElement& b)
 {
     if (a.m_kind == b.m_kind)
         return a.m_kind == kindFraction ? a.m_q == b.m_q
@@ -29,6 +31,8 @@ bool SameNumber(const CBigElement& a, const CBigElement& b)
     double x = 0.0, y = 0.0;
     return RealValue(a, &x) && RealValue(b, &y) && x == y;
 }
+
+namespace {
 
 bool IsRowOperation(EStep kind)
 {
@@ -134,15 +138,10 @@ std::string TexLine(const CBigStep& step, bool bNamed, EPrecision precision)
     case EStep::Start:
         return (bNamed ? "A = " : "") + TexMatrix(m, precision);
     case EStep::SwapRows:
-        return "\\xrightarrow{R_" + std::to_string(step.m_nRow) + " \\leftrightarrow R_" +
-               std::to_string(step.m_nOther) + "}" + TexMatrix(m, precision);
     case EStep::AddMultiple:
-        return "\\xrightarrow{R_" + std::to_string(step.m_nRow) + " \\leftarrow R_" + std::to_string(step.m_nRow) +
-               " " + SignedTerm(step.m_value, step.m_nOther, precision) + "}" + TexMatrix(m, precision);
     case EStep::ScaleRow:
-        return "\\xrightarrow{R_" + std::to_string(step.m_nRow) + " \\leftarrow " +
-               Coefficient(step.m_value, precision) + "R_" + std::to_string(step.m_nRow) + "}" +
-               TexMatrix(m, precision);
+        return "\\xrightarrow{" + RowOperationLatex(step.m_kind, step.m_nRow, step.m_nOther, step.m_value, precision) +
+               "}" + TexMatrix(m, precision);
     case EStep::Determinant:
         return "\\det A = " + Tex(step.m_value, precision);
     case EStep::Singular:
@@ -176,12 +175,9 @@ std::string TitleOf(const CBigStep& step, EPrecision precision)
     case EStep::Start:
         return "start";
     case EStep::SwapRows:
-        return Row(step.m_nRow) + " <-> " + Row(step.m_nOther);
     case EStep::AddMultiple:
-        return Row(step.m_nRow) + " <- " + Row(step.m_nRow) + " + " + Parenthesized(step.m_value, precision) + " " +
-               Row(step.m_nOther);
     case EStep::ScaleRow:
-        return Row(step.m_nRow) + " <- " + Parenthesized(step.m_value, precision) + " " + Row(step.m_nRow);
+        return RowOperationTitle(step.m_kind, step.m_nRow, step.m_nOther, step.m_value, precision);
     case EStep::Determinant:
         return "det = " + ExactElementText(step.m_value, precision);
     case EStep::Singular:
@@ -224,7 +220,7 @@ std::vector<CShown> ShownOf(const CBigStepRecord& record)
         const CBigMatrix& before = k == 0 ? m : vecSteps[k - 1].m_matrix;
         for (int i = 0; i < m.m_nRows && !bShown; ++i)
             for (int j = 0; j < m.m_nCols && !bShown; ++j)
-                bShown = !SameNumber(before.m_elem[i][j], m.m_elem[i][j]);
+                bShown = !SameShownNumber(before.m_elem[i][j], m.m_elem[i][j]);
         if (bShown)
             vecShown.push_back({ k, k });
         else
@@ -265,6 +261,41 @@ std::string LatexOf(const CBigStepRecord& record, EPrecision precision)
 }
 
 } // namespace
+
+std::string RowOperationTitle(EStep kind, int nRow, int nOther, const CBigElement& value, EPrecision precision)
+{
+    switch (kind) {
+    case EStep::SwapRows:
+        return Row(nRow) + " <-> " + Row(nOther);
+    case EStep::AddMultiple:
+        return Row(nRow) + " <- " + Row(nRow) + " + " + Parenthesized(value, precision) + " " + Row(nOther);
+    case EStep::ScaleRow:
+        return Row(nRow) + " <- " + Parenthesized(value, precision) + " " + Row(nRow);
+    default:
+        return std::string();
+    }
+}
+
+std::string RowOperationLatex(EStep kind, int nRow, int nOther, const CBigElement& value, EPrecision precision)
+{
+    switch (kind) {
+    case EStep::SwapRows:
+        return "R_" + std::to_string(nRow) + " \\leftrightarrow R_" + std::to_string(nOther);
+    case EStep::AddMultiple:
+        return "R_" + std::to_string(nRow) + " \\leftarrow R_" + std::to_string(nRow) + " " +
+               SignedTerm(value, nOther, precision);
+    case EStep::ScaleRow:
+        return "R_" + std::to_string(nRow) + " \\leftarrow " + Coefficient(value, precision) + "R_" +
+               std::to_string(nRow);
+    default:
+        return std::string();
+    }
+}
+
+std::string LatexElement(const CBigElement& e, EPrecision precision)
+{
+    return Tex(e, precision);
+}
 
 std::vector<CShownStep> ShownSteps(const CBigStepRecord& record)
 {

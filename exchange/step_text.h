@@ -28,6 +28,16 @@ struct CShownStep
 };
 std::vector<CShownStep> ShownSteps(const CBigStepRecord& record);
 
+// A row operation as the step titles write it ("R2 <-> R3", "R3 <- R3 + (-3/2) R1",
+// "R2 <- (1/5) R2"), and as the LaTeX label of its arrow; other kinds give "".
+std::string RowOperationTitle(EStep kind, int nRow, int nOther, const CBigElement& value, EPrecision precision);
+std::string RowOperationLatex(EStep kind, int nRow, int nOther, const CBigElement& value, EPrecision precision);
+// An element in the steps' LaTeX (inline fractions).
+std::string LatexElement(const CBigElement& e, EPrecision precision);
+// Whether two entries show the same number (a float 1.0 and the fraction 1 do):
+// a row operation that changes no entry's value is not shown.
+bool SameShownNumber(const CBigElement& a, const CBigElement& b);
+
 // Every step as text blocks; with strResult, a last block "# result" followed by
 // strResult as it is (what the command prints without its steps).
 std::string WriteStepsText(const CBigStepRecord& record, EPrecision precision, const std::string& strResult = {});

@@ -14,13 +14,17 @@ ALLOWED = {
     "numbers": set(),
     "matrix": {"numbers"},
     "algorithms": {"matrix", "numbers"},
-    "exchange": {"algorithms", "matrix", "numbers"},
-    "framework": {"algorithms", "matrix", "numbers"},
-    "commands": {"framework", "algorithms", "matrix", "numbers"},
-    "ui": {"commands", "framework", "exchange", "algorithms", "matrix", "numbers"},
-    "cli": {"exchange", "algorithms", "matrix", "numbers"},
+    "analysis": {"algorithms", "matrix", "numbers"},
+    "exchange": {"analysis", "algorithms", "matrix", "numbers"},
+    "framework": {"analysis", "algorithms", "matrix", "numbers"},
+    "commands": {"framework", "analysis", "algorithms", "matrix", "numbers"},
+    "ui": {"commands", "framework", "exchange", "analysis", "algorithms", "matrix", "numbers"},
+    "cli": {"exchange", "analysis", "algorithms", "matrix", "numbers"},
 }
-QT_FREE = {"numbers", "matrix", "algorithms", "exchange", "cli"}
+QT_FREE = {"numbers", "matrix", "algorithms", "analysis", "exchange", "cli"}
+# The field's libraries stay behind the core's own types.
+CORE = {"numbers", "matrix", "algorithms", "analysis"}
+CORE_ONLY = ("Eigen/", "flint/", "arb", "acb", "calcium/")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
@@ -46,6 +50,8 @@ def main(root):
                         header = m.group(2)
                         if folder in QT_FREE and m.group(1) == "<" and header.startswith("Q"):
                             faults.append(f"{where}: {folder}/ must not include Qt ({header})")
+                        if folder not in CORE and m.group(1) == "<" and header.startswith(CORE_ONLY):
+                            faults.append(f"{where}: only the core may include {header}")
                         target = header.split("/")[0] if "/" in header and m.group(1) == '"' else None
                         if target is None or target == folder:
                             continue
