@@ -301,6 +301,7 @@ private:
     bool m_bMatrixResult = true;
     bool m_bValue = false; // one line, as det's: no empty line around it in a script
     std::string m_strOut;
+    std::vector<std::string> m_vecNotes; // for standard error, after the output they are about
 };
 
 void CCall::ReadCommand()
@@ -663,8 +664,7 @@ void CCall::ApplyAnalysis()
             std::cerr << m_site.m_strPrefix << strNote << '\n';
         throw CExit{ result.m_nExit };
     }
-    for (const std::string& strNote : result.m_vecNotes)
-        std::cerr << m_site.m_strPrefix << strNote << '\n';
+    m_vecNotes = result.m_vecNotes;
     m_strOut = result.m_strOut;
     m_result = result.m_result;
 }
@@ -701,6 +701,8 @@ void CCall::Emit(const std::string& str)
 void CCall::Print()
 {
     Emit(m_strOut);
+    for (const std::string& strNote : m_vecNotes)
+        std::cerr << m_site.m_strPrefix << strNote << '\n';
     if (!std::cout)
         throw CBadInput(m_bWritesBook ? "cannot write standard output; " + m_inv.m_strBook + " was saved"
                                       : std::string("cannot write standard output"));
