@@ -1,6 +1,7 @@
 #include "cli/analysis_call.h"
 
 #include <climits>
+#include <cmath>
 #include <utility>
 
 #include "analysis/lu.h"
@@ -11,6 +12,7 @@
 #include "cli/cli_app.h"
 #include "exchange/analysis_text.h"
 #include "exchange/exact_text.h"
+#include "exchange/exchange_formats.h"
 #include "exchange/text_excerpt.h"
 
 namespace {
@@ -26,6 +28,20 @@ void NeedSquare(const std::string& strOp, const CMatrix& m)
 {
     if (!m.IsSquare())
         throw CBadInput(strOp + " needs a square matrix; this one is " + Shape(m));
+}
+
+// What is read off a floating-point matrix is decided against a tolerance made
+// of its singular values; an inf or nan makes them meaningless, and the result
+// would be a basis of zero vectors or a "solution" that solves nothing.
+void NeedFinite(const std::string& strOp, const CMatrix& m, const char* pszName)
+{
+    for (int i = 0; i < m.m_nRows; ++i)
+        for (int j = 0; j < m.m_nCols; ++j) {
+            const CElement& e = m.m_elem[i][j];
+            if (e.m_kind == kindFloat && !(std::isfinite(e.m_re) && std::isfinite(e.m_im)))
+                throw CBadInput(strOp + " needs finite entries: entry (" + std::to_string(i + 1) + ", " +
+                                std::to_string(j + 1) + ") of " + pszName + " is " + ElementText(e));
+        }
 }
 
 // K of power: any integer whose negation is one too, as a negative K takes the
@@ -154,6 +170,12 @@ CAnalysisResult RunAnalysis(const CAnalysisCall& call)
     CAnalysisSteps* pSteps = call.m_bSteps ? &steps : nullptr;
     COutput out(call, steps);
     CAnalysisResult result;
+    // Trace and power are arithmetic, where an inf or nan goes on as it does in mul.
+    if (op != "trace" && op != "power") {
+        NeedFinite(op, a, op == "solve" ? "A" : "X");
+        if (op == "solve")
+            NeedFinite(op, call.m_vecOperands[1], "B");
+    }
     const auto matrixText = [&](const CBigMatrix& m) {
         return AnalysisFactorsResult(op) ? WriteExactResult(m, EExchangeFormat::Tsv, precision, call.m_bWhole)
                                          : WriteExactMatrix(m, EExchangeFormat::Tsv, precision);

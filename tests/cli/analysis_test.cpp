@@ -167,8 +167,10 @@ INSTANTIATE_TEST_SUITE_P(Systems, CliSolve, ::testing::Values(
     CSolveCase{ { "solve", "1 2; 3 4", "5; 6" }, 0, "-4\n9/2\n", "" },
     CSolveCase{ { "solve", "2 0; 0 4", "2 1; 4 1" }, 0, "1\t1/2\n1\t1/4\n", "" },
     CSolveCase{ { "solve", "3 1 0; 1 3 1; 0 1 3", "1; 0; 0" }, 0, "8/21\n-1/7\n1/21\n", "" },
-    CSolveCase{ { "solve", "3 1 0; 1 3 1; 0 1 3", "10; 0; 0" }, 0, "(1/21) *\n80\n-30\n10\n", "" },
-    CSolveCase{ { "--whole", "solve", "3 1 0; 1 3 1; 0 1 3", "10; 0; 0" }, 0, "80/21\n-10/7\n10/21\n", "" },
+    CSolveCase{ { "solve", "3 1 0; 1 3 1; 0 1 3", "1 0 0; 0 1 0; 0 0 1" }, 0,
+                "(1/21) *\n8\t-3\t1\n-3\t9\t-3\n1\t-3\t8\n", "" },
+    CSolveCase{ { "--whole", "solve", "3 1 0; 1 3 1; 0 1 3", "1 0 0; 0 1 0; 0 0 1" }, 0,
+                "8/21\t-1/7\t1/21\n-1/7\t3/7\t-1/7\n1/21\t-1/7\t8/21\n", "" },
     // More equations than unknowns, consistent.
     CSolveCase{ { "solve", "1 0; 0 1; 1 1", "2; 3; 5" }, 0, "2\n3\n", "" },
     // Infinitely many: X0 with the free variables 0, and a basis of the null space.
@@ -184,9 +186,11 @@ INSTANTIATE_TEST_SUITE_P(Systems, CliSolve, ::testing::Values(
     CSolveCase{ { "solve", "1 1; 1 1", "1 2; 1 3" }, 3, "",
                 "tessarin-cli: the system has no solution: row 2 of the reduced [A|B] reads 0 = 1 in column 2 of B\n" },
     CSolveCase{ { "solve", "0 0; 0 0", "0; 0" }, 0, "# particular\n0\n0\n\n# null space\n1\t0\n0\t1\n", "" },
-    // Floating point: the least-norm solution and an orthonormal null space.
+    // Floating point; the least-norm solution and an orthonormal null space are
+    // KnownAnswers' (a basis vector's sign is the decomposition's).
     CSolveCase{ { "solve", "2.0 1; 1 3", "3; 5" }, 0, "0.8\n1.4\n", "" },
-    CSolveCase{ { "solve", "1.0 1", "2" }, 0, "# particular\n1.0\n1.0\n\n# null space\n-0.707107\n0.707107\n", "" }));
+    CSolveCase{ { "solve", "1.0 2; 2 4", "1; 3" }, 3, "",
+                "tessarin-cli: the system has no solution: A has rank 1, [A|B] rank 2\n" }));
 
 // Random exact systems, checked by the definitions: A X0 = B; A v = 0 for each
 // basis vector, as many as A has free columns, independent; no solution only
@@ -349,6 +353,7 @@ TEST(CliAnalysis, KnownAnswers)
     {
         std::vector<std::string> vecArgs;
         const char* pszOut;
+        const char* pszOtherSign = nullptr; // a floating-point basis, each vector up to its sign
     } cases[] = {
         { { "rank", "1 2 3; 2 4 6; 1 1 1" }, "2\n" },
         { { "rank", "0 0; 0 0" }, "0\n" },
@@ -365,17 +370,23 @@ TEST(CliAnalysis, KnownAnswers)
         { { "power", "1 1; 0 1", "-9223372036854775807" }, "1\t-9223372036854775807\n0\t1\n" },
         { { "power", "0.5 0; 0 2.0", "-2" }, "4.0\t0.0\n0.0\t0.25\n" },
         { { "nullspace", "1 2 3; 2 4 6" }, "-2\t-3\n1\t0\n0\t1\n" },
-        { { "nullspace", "1.0 1.0" }, "-0.707107\n0.707107\n" },
+        { { "nullspace", "1.0 1.0" }, "-0.707107\n0.707107\n", "0.707107\n-0.707107\n" },
+        { { "solve", "1.0 1", "2" }, "# particular\n1.0\n1.0\n\n# null space\n-0.707107\n0.707107\n",
+          "# particular\n1.0\n1.0\n\n# null space\n0.707107\n-0.707107\n" },
+        { { "rowspace", "0 3.0 4" }, "0.0\t0.6\t0.8\n", "-0.0\t-0.6\t-0.8\n" },
         { { "colspace", "1 2 0; 2 4 1" }, "1\t0\n2\t1\n" },
         { { "rowspace", "1 2 3; 2 4 6; 1 1 1" }, "1\t0\t-1\n0\t1\t2\n" },
         { { "lu", "0 2; 1 3" }, "# P\n0\t1\n1\t0\n\n# L\n1\t0\n0\t1\n\n# U\n1\t3\n0\t2\n" },
         { { "lu", "2 1; 4 5; 6 7" }, "# P\n1\t0\t0\n0\t1\t0\n0\t0\t1\n\n# L\n1\t0\t0\n2\t1\t0\n3\t4/3\t1\n\n"
                                     "# U\n2\t1\n0\t3\n0\t0\n" },
-        { { "lu", "1.0 2; 3 4" }, "# P\n0\t1\n1\t0\n\n# L\n1\t0\n0.333333\t1\n\n# U\n3.0\t4.0\n0\t0.666667\n" },
+        { { "lu", "1.0 2; 3 4" }, "# P\n0\t1\n1\t0\n\n# L\n1.0\t0.0\n0.333333\t1.0\n\n# U\n3.0\t4.0\n0.0\t0.666667\n" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.vecArgs[0] + " " + c.vecArgs[1]);
-        EXPECT_CLI_OK(RunCli(c.vecArgs), c.pszOut);
+        const CRun run = RunCli(c.vecArgs);
+        EXPECT_EQ(run.m_nExit, 0);
+        EXPECT_EQ(run.m_strErr, "");
+        EXPECT_TRUE(run.m_strOut == c.pszOut || (c.pszOtherSign && run.m_strOut == c.pszOtherSign)) << run.m_strOut;
     }
 }
 
@@ -432,7 +443,8 @@ TEST(CliAnalysis, StepsEndInTheResultBlocks)
         const CRun latex = RunCli(vecSteps);
         EXPECT_EQ(latex.m_nExit, 0);
         EXPECT_EQ(latex.m_strOut.rfind("\\begin{align*}\n", 0), 0u) << latex.m_strOut;
-        EXPECT_EQ(latex.m_strOut.substr(latex.m_strOut.size() - 12), "\\end{align*}\n");
+        const std::string strEnd = "\\end{align*}\n";
+        EXPECT_EQ(latex.m_strOut.substr(latex.m_strOut.size() - strEnd.size()), strEnd);
     }
 
     const CRun none = RunCli({ "--steps", "solve", "1 2; 2 4", "3; 7" });
@@ -475,7 +487,7 @@ TEST(CliAnalysis, JsonNamesThePrintedTexts)
     }
     // With --steps, the steps' text as --steps prints it before the result blocks.
     const CRun steps = RunCli({ "--steps", "rank", "1 2; 2 4" });
-    std::string strSteps = steps.m_strOut.substr(0, steps.m_strOut.rfind("\n# result\n") + 1);
+    const std::string strSteps = steps.m_strOut.substr(0, steps.m_strOut.rfind("\n# result\n"));
     std::string strEscaped;
     for (char ch : strSteps)
         strEscaped += ch == '\n' ? std::string("\\n") : ch == '\t' ? std::string("\\t") : std::string(1, ch);
@@ -506,7 +518,7 @@ TEST_F(CliAnalysisInto, StoresWhatFitsAndNamesWhatItCannotStore)
     EXPECT_CLI_OK(Run({ "set", "A", "1 2; 2 4" }), "");
     EXPECT_CLI_OK(Run({ "set", "C", "7", "--desc", "kept" }), "");
     EXPECT_CLI_OK(Run({ "nullspace", "A", "--into", "C" }), "-2\n1\n");
-    EXPECT_CLI_OK(Run({ "power", "1 1; 1 0", "-2", "--into", "D" }), "2\t-1\n-1\t2\n");
+    EXPECT_CLI_OK(Run({ "power", "1 1; 1 0", "-2", "--into", "D" }), "1\t-1\n-1\t2\n");
     EXPECT_CLI_OK(Run({ "solve", "2 0; 0 4", "1; 1", "--into", "E" }), "1/2\n1/4\n");
     const CTessarinDoc doc = Load();
     EXPECT_EQ(doc.m_matrix[2].m_nRows, 2);
@@ -556,7 +568,7 @@ TEST(CliAnalysisErrors, RefusedWithTheReason)
         { { "power", "1 2; 2 4", "-1" }, 3, strSingular },
         { { "power", "0", "-5" }, 3, strSingular },
         { { "power", "2", "9223372036854775807" }, 2,
-          "tessarin-cli: power: X^9223372036854775807 is too large: an entry would pass 4194304 bits\n" },
+          "tessarin-cli: power: X^9223372036854775807 is too large: an entry would pass 1048576 bits\n" },
         { { "power", "1 2", "2" }, 2, "tessarin-cli: power needs a square matrix; this one is 1 x 2\n" },
         { { "trace", "1; 2" }, 2, "tessarin-cli: trace needs a square matrix; this one is 2 x 1\n" },
         { { "power", "1", "1.5" }, 2, "tessarin-cli: power: K must be a whole number such as 3 or -2, not '1.5'\n" },
@@ -584,6 +596,23 @@ TEST(CliAnalysisErrors, RefusedWithTheReason)
         EXPECT_EQ(run.m_strOut, "");
         EXPECT_EQ(run.m_strErr, c.strErr);
     }
+}
+
+// An inf or nan (which '-' reads as tessarin-cli prints them) would make every
+// singular value meaningless: a basis of zero vectors, a solution that solves
+// nothing. Refused; trace and power stay arithmetic, as mul is.
+TEST(CliAnalysisErrors, NonFiniteEntriesAreRefusedWhereAToleranceDecides)
+{
+    for (const char* pszOp : { "rank", "nullspace", "colspace", "rowspace", "lu" }) {
+        const CRun run = RunCli({ pszOp, "-" }, "1 2\n3 nan\n");
+        EXPECT_EQ(run.m_nExit, 2) << pszOp;
+        EXPECT_EQ(run.m_strOut, "");
+        EXPECT_EQ(run.m_strErr, std::string("tessarin-cli: ") + pszOp + " needs finite entries: entry (2, 2) of X is nan\n");
+    }
+    const CRun solve = RunCli({ "solve", "1 0; 0 1", "-" }, "1\n-inf\n");
+    EXPECT_EQ(solve.m_nExit, 2);
+    EXPECT_EQ(solve.m_strErr, "tessarin-cli: solve needs finite entries: entry (2, 1) of B is -inf\n");
+    EXPECT_CLI_OK(RunCli({ "trace", "-" }, "inf 0\n0 1\n"), "inf\n");
 }
 
 } // namespace
