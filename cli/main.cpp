@@ -163,8 +163,9 @@ CCallParser::CCallParser()
     app.add_flag("--whole", inv.m_bWhole, "with --unbounded, power and solve: print every entry whole, no common "
                                           "denominator factored out");
     app.add_flag("--steps", inv.m_bSteps,
-                 "reduce, echelon, canonical, inverse, det and the analysis (rank ... lu): print every step, each "
-                 "a line '# STEP' and the matrix after it, before a block '# result'");
+                 "reduce, echelon, canonical, inverse, det, rank, trace, power, nullspace, colspace, rowspace, "
+                 "solve, lu: print every step, each a line '# STEP' and the matrix after it, before a block "
+                 "'# result'");
     app.add_flag("--latex", inv.m_bLatex, "with --steps: print the steps as one LaTeX (amsmath) block");
     app.add_flag("--json", inv.m_bJson,
                  "rank, trace, power, nullspace, colspace, rowspace, solve, lu: print the result as one JSON "
