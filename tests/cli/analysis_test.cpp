@@ -356,6 +356,7 @@ TEST(CliAnalysis, KnownAnswers)
         const char* pszOtherSign = nullptr; // a floating-point basis, each vector up to its sign
     } cases[] = {
         { { "rank", "1 2 3; 2 4 6; 1 1 1" }, "2\n" },
+        { { "--full", "solve", "3.0", "1" }, "0.3333333333333333\n" },
         { { "rank", "0 0; 0 0" }, "0\n" },
         { { "rank", "1.0 2; 2 4.0" }, "1\n" },
         { { "rank", "1.0 0; 0 1e-20" }, "1\n" },
