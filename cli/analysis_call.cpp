@@ -76,10 +76,16 @@ class COutput
 public:
     COutput(const CAnalysisCall& call, const CAnalysisSteps& steps) : m_call(call), m_steps(steps) {}
 
-    void Add(std::string strTitle, std::string strText) { m_vecParts.push_back({ std::move(strTitle), std::move(strText) }); }
+    void Add(std::string strTitle, std::string strText)
+    {
+        m_vecParts.push_back({ std::move(strTitle), std::move(strText) });
+    }
     // A JSON member besides the parts: a number, or a string that is not printed.
     void AddNumber(const std::string& strName, long long n) { m_vecJson.push_back({ strName, std::to_string(n) }); }
-    void AddString(const std::string& strName, const std::string& str) { m_vecJson.push_back({ strName, JsonString(str) }); }
+    void AddString(const std::string& strName, const std::string& str)
+    {
+        m_vecJson.push_back({ strName, JsonString(str) });
+    }
 
     std::string Text() const
     {

@@ -106,19 +106,12 @@ CBigMatrix RandomMatrix(std::mt19937& rng, int nRows, int nCols, int nRank)
 {
     std::uniform_int_distribution<int> small(-5, 5), den(2, 5), coin(0, 3), pick(0, nRank - 1);
     CBigMatrix m(nRows, nCols);
-    for (int i = 0; i < nRows; ++i)
+    for (int i = 0; i < nRank; ++i)
         for (int j = 0; j < nCols; ++j) {
-            if (i < nRank) {
-                m.m_elem[i][j] = CBigElement::MakeFraction(coin(rng) ? mpq_class(small(rng))
-                                                                     : mpq_class(small(rng), den(rng)));
-                m.m_elem[i][j].m_q.canonicalize();
-            } else {
-                const int a = pick(rng), b = pick(rng);
-                m.m_elem[i][j] = CBigElement::MakeFraction(mpq_class(small(rng) % 3 * m.m_elem[a][j].m_q +
-                                                                     small(rng) % 3 * m.m_elem[b][j].m_q));
-            }
+            mpq_class q = coin(rng) ? mpq_class(small(rng)) : mpq_class(small(rng), den(rng));
+            q.canonicalize();
+            m.m_elem[i][j] = CBigElement::MakeFraction(q);
         }
-    // The dependent rows are the same combination across a row.
     for (int i = nRank; i < nRows; ++i) {
         const int a = pick(rng), b = pick(rng);
         const mpq_class ca = small(rng) % 3, cb = small(rng) % 3;
@@ -198,6 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Systems, CliSolve, ::testing::Values(
 TEST(CliAnalysisByDefinition, SolveAndNullSpace)
 {
     std::mt19937 rng(24);
+    int nInfinite = 0, nNone = 0; // the cases must reach both
     for (int nCase = 0; nCase < 24; ++nCase) {
         const int m = nCase < 12 ? 8 : 2 + nCase % 6, n = nCase < 12 ? 8 : 2 + (nCase * 5) % 7;
         const int nRank = 1 + static_cast<int>(rng() % static_cast<unsigned>(std::min(m, n)));
@@ -235,9 +229,11 @@ TEST(CliAnalysisByDefinition, SolveAndNullSpace)
             EXPECT_TRUE(SameValues(a.Multiply(x0), b));
             if (!bOne) {
                 EXPECT_EQ(blocks.at("null space"), null.m_strOut);
+                ++nInfinite;
             }
             continue;
         }
+        ++nNone;
         ASSERT_EQ(solve.m_nExit, 3) << solve.m_strErr;
         EXPECT_EQ(solve.m_strOut, "");
         EXPECT_EQ(solve.m_strErr.rfind("tessarin-cli: the system has no solution: row ", 0), 0u) << solve.m_strErr;
@@ -248,6 +244,8 @@ TEST(CliAnalysisByDefinition, SolveAndNullSpace)
         EXPECT_TRUE(IsZeroMatrix(a.Transpose().Multiply(y)));
         EXPECT_FALSE(IsZeroMatrix(y.Transpose().Multiply(b)));
     }
+    EXPECT_GT(nInfinite, 0);
+    EXPECT_GT(nNone, 0);
 }
 
 // P A = L U with P a permutation, L unit lower triangular, U in row echelon
@@ -258,7 +256,8 @@ TEST(CliAnalysisByDefinition, LuAndTheColumnAndRowSpaces)
     std::mt19937 rng(2024);
     for (int nCase = 0; nCase < 16; ++nCase) {
         const int m = nCase < 6 ? 8 : 1 + nCase % 8, n = nCase < 6 ? 8 : 1 + (nCase * 3) % 8;
-        const CBigMatrix a = RandomMatrix(rng, m, n, 1 + static_cast<int>(rng() % static_cast<unsigned>(std::min(m, n))));
+        const int nAtMost = 1 + static_cast<int>(rng() % static_cast<unsigned>(std::min(m, n)));
+        const CBigMatrix a = RandomMatrix(rng, m, n, nAtMost);
         const int nRank = RankOf(a);
         SCOPED_TRACE("'" + Literal(a) + "'");
 
