@@ -12,11 +12,14 @@ CBigMatrix ExactOperand(const CMatrix& m)
     return big;
 }
 
-CReduced ReduceExactly(const CBigMatrix& a, const CBigMatrix& b, CAnalysisSteps* pSteps)
+CReduced ReduceExactly(const CMatrix& a, const CMatrix* pb, CAnalysisSteps* pSteps)
 {
     CReduced reduced;
-    CAugmentedMatrix& m = reduced.m_rref;
-    m = CAugmentedMatrix(a, b);
+    if (!pSteps && FastReduce(a, pb, &reduced))
+        return reduced;
+    reduced = CReduced();
+    reduced.m_pRref = std::make_unique<CAugmentedMatrix>(ExactOperand(a), pb ? ExactOperand(*pb) : CBigMatrix(a.m_nRows, 0));
+    CAugmentedMatrix& m = *reduced.m_pRref;
     if (pSteps) {
         CAugmentedRecord record;
         ReduceRecorded(m, &record, [](auto& x, auto& steps) { RowCanonicalReduceOf(x, steps); });
@@ -26,36 +29,32 @@ CReduced ReduceExactly(const CBigMatrix& a, const CBigMatrix& b, CAnalysisSteps*
         ReduceRecorded(m, static_cast<CAugmentedRecord*>(nullptr),
                        [](auto& x, auto& steps) { RowCanonicalReduceOf(x, steps); });
     }
-    std::vector<bool> vecPivot(a.m_nCols, false);
+    reduced.m_nRows = m.m_nRows;
+    reduced.m_nCols = m.m_nCols;
+    reduced.m_nSplit = m.m_nSplit;
+    std::vector<bool> vecPivot(m.m_nSplit, false);
     for (int i = 1; i <= m.m_nRows; ++i) {
         const int j = row_reduction::LeadingColumn(m, i);
-        if (j <= a.m_nCols) {
+        if (j == row_reduction::kNoLead)
+            continue;
+        ++reduced.m_nNonzeroRows;
+        if (j <= m.m_nSplit) {
             reduced.m_vecPivots.push_back(j);
             vecPivot[j - 1] = true;
-        } else if (j != row_reduction::kNoLead && reduced.m_nInconsistentRow == 0) {
+        } else if (reduced.m_nInconsistentRow == 0) {
             reduced.m_nInconsistentRow = i;
+            reduced.m_nInconsistentCol = j - m.m_nSplit;
         }
     }
-    for (int j = 1; j <= a.m_nCols; ++j)
+    for (int j = 1; j <= m.m_nSplit; ++j)
         if (!vecPivot[j - 1])
             reduced.m_vecFree.push_back(j);
     return reduced;
 }
 
-namespace {
-
-CBigMatrix ColumnOf(const CBigMatrix& m, int k)
+CBigMatrix NullBasisOf(const CReduced& reduced, CAnalysisSteps* pSteps)
 {
-    CBigMatrix c(m.m_nRows, 1);
-    for (int i = 0; i < m.m_nRows; ++i)
-        c.m_elem[i][0] = m.m_elem[i][k];
-    return c;
-}
-
-} // namespace
-
-CBigMatrix NullBasisOf(const CReduced& reduced, int nCols, CAnalysisSteps* pSteps)
-{
+    const int nCols = reduced.m_nSplit;
     const int nFree = static_cast<int>(reduced.m_vecFree.size());
     CBigMatrix basis(nCols, nFree);
     for (int k = 0; k < nFree; ++k) {
@@ -63,11 +62,13 @@ CBigMatrix NullBasisOf(const CReduced& reduced, int nCols, CAnalysisSteps* pStep
         for (int i = 0; i < nCols; ++i)
             basis.m_elem[i][k] = CBigElement::MakeFraction(i + 1 == f ? 1 : 0);
         for (std::size_t r = 0; r < reduced.m_vecPivots.size(); ++r)
-            basis.m_elem[reduced.m_vecPivots[r] - 1][k] = -reduced.m_rref.m_elem[r][f - 1];
+            basis.m_elem[reduced.m_vecPivots[r] - 1][k] = -reduced.Entry(static_cast<int>(r), f - 1);
         if (pSteps) {
             CAnalysisStep& step = pSteps->Add(EAnalysisStep::NullVector);
             step.m_nCol = f;
-            step.m_matrix = ColumnOf(basis, k);
+            step.m_matrix = CBigMatrix(nCols, 1);
+            for (int i = 0; i < nCols; ++i)
+                step.m_matrix.m_elem[i][0] = basis.m_elem[i][k];
         }
     }
     return basis;

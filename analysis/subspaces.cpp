@@ -8,7 +8,7 @@ namespace {
 // A's reduced form with its pivot and free columns noted.
 CReduced Reduced(const CMatrix& a, CAnalysisSteps* pSteps)
 {
-    CReduced reduced = ReduceExactly(ExactOperand(a), CBigMatrix(a.m_nRows, 0), pSteps);
+    CReduced reduced = ReduceExactly(a, nullptr, pSteps);
     if (pSteps) {
         CAnalysisStep& step = pSteps->Add(EAnalysisStep::Pivots);
         step.m_vecPivots = reduced.m_vecPivots;
@@ -43,7 +43,7 @@ CBigMatrix NullSpace(const CMatrix& a, CAnalysisSteps* pSteps)
 {
     if (!IsExactMatrix(a))
         return NumericNullSpace(a, pSteps);
-    return NullBasisOf(Reduced(a, pSteps), a.m_nCols, pSteps);
+    return NullBasisOf(Reduced(a, pSteps), pSteps);
 }
 
 CBigMatrix ColumnSpace(const CMatrix& a, CAnalysisSteps* pSteps)
@@ -69,11 +69,10 @@ CBigMatrix RowSpace(const CMatrix& a, CAnalysisSteps* pSteps)
     if (!IsExactMatrix(a))
         return NumericRowSpace(a, pSteps);
     const CReduced reduced = Reduced(a, pSteps);
-    const CBigMatrix rows = reduced.m_rref.Columns(0, a.m_nCols);
     CBigMatrix nonzero(static_cast<int>(reduced.m_vecPivots.size()), a.m_nCols);
     for (int i = 0; i < nonzero.m_nRows; ++i)
         for (int j = 0; j < nonzero.m_nCols; ++j)
-            nonzero.m_elem[i][j] = rows.m_elem[i][j];
+            nonzero.m_elem[i][j] = reduced.Entry(i, j);
     if (pSteps)
         pSteps->Add(EAnalysisStep::NonzeroRows).m_matrix = nonzero;
     return nonzero;

@@ -310,8 +310,10 @@ void CCall::ReadCommand()
     if (inv.m_strOp.empty())
         throw CBadInput("no operation given; tessarin-cli --help lists them");
     for (const COperation& op : Operations())
-        if (inv.m_strOp == op.pszName)
+        if (inv.m_strOp == op.pszName) {
             m_pOp = &op;
+            break;
+        }
     if (!m_pOp)
         throw CBadInput("unknown operation " + QuotedExcerpt(inv.m_strOp) + "; tessarin-cli --help lists them");
     const COperation& op = *m_pOp;
@@ -436,7 +438,7 @@ COperand CCall::ResolveMatrix(const std::string& str)
         else
             operand.m_matrix = ParseMatrixLiteral(strText, "the matrix on standard input");
     } else {
-        operand.m_matrix = ParseMatrixLiteral(str, "the matrix " + QuotedExcerpt(str));
+        operand.m_matrix = ParseMatrixLiteral(str, [&str] { return "the matrix " + QuotedExcerpt(str); });
     }
     return operand;
 }

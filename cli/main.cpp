@@ -203,12 +203,39 @@ CCallParser::CCallParser()
 
 int RunScriptFile(std::string strBook, CRunOptions run);
 
+// A line of an operation and its operands only, the usual script line: words that
+// CLI11 could only take as positional arguments and would hand on unchanged.
+bool IsPlainLine(const std::vector<std::string>& vecWords)
+{
+    if (vecWords.empty())
+        return false;
+    for (const std::string& str : vecWords)
+        if (str.empty() || str[0] == kMark || (str[0] == '-' && !LooksNegative(str)))
+            return false;
+    return !LooksNegative(vecWords[0]);
+}
+
 // One call's arguments, from the command line (pSite null) or from one line of a
 // script or session (pSite the line's site): parses them and runs the call, the
 // script or the interactive session they ask for. Returns the exit status.
 int RunArguments(const std::vector<std::string>& vecIn, const CCallSite* pSite)
 {
     const std::string strPrefix = pSite ? pSite->m_strPrefix : CCallSite().m_strPrefix;
+    // Such a line needs none of the parser's work, which would cost more than many
+    // an operation.
+    if (pSite && IsPlainLine(vecIn)) {
+        CInvocation inv;
+        inv.m_strOp = vecIn[0];
+        inv.m_vecOperands.assign(vecIn.begin() + 1, vecIn.end());
+        inv.m_bBook = pSite->m_pBook != nullptr;
+        inv.m_strBook = inv.m_bBook ? pSite->m_pBook->Path() : std::string();
+        try {
+            return RunInvocation(inv, *pSite);
+        } catch (const std::exception& e) {
+            std::cerr << strPrefix << e.what() << "\n";
+            return kExitBadInput;
+        }
+    }
     std::vector<std::string> vecArgs;
     for (auto it = vecIn.rbegin(); it != vecIn.rend(); ++it) {
         std::string str = *it;

@@ -38,10 +38,16 @@ CElement Read(std::string_view strText, FWhere where)
 
 CMatrix ParseMatrixLiteral(const std::string& strText, const std::string& strWhat)
 {
+    return ParseMatrixLiteral(strText, [&] { return strWhat; });
+}
+
+CMatrix ParseMatrixLiteral(const std::string& strText, const std::function<std::string()>& what)
+{
+    // The operand's name is made only for a message: most literals need none.
     if (strText.find('\0') != std::string::npos)
-        throw CBadInput(strWhat + " is not text: it holds a NUL byte");
+        throw CBadInput(what() + " is not text: it holds a NUL byte");
     if (strText.size() > kMaxLiteralBytes)
-        throw CBadInput(strWhat + " is longer than a matrix can be written (at most " +
+        throw CBadInput(what() + " is longer than a matrix can be written (at most " +
                         std::to_string(kMaxLiteralBytes) + " bytes)");
 
     // A lone CR counts as a line break, so CR LF gives an empty row, which is skipped.
@@ -53,7 +59,7 @@ CMatrix ParseMatrixLiteral(const std::string& strText, const std::string& strWha
         if (nLength == 0)
             return;
         if (nInRow == CMatrix::kMaxSize)
-            throw CBadInput(strWhat + ": row " + std::to_string(nRows + 1) + " has more than 8 entries; "
+            throw CBadInput(what() + ": row " + std::to_string(nRows + 1) + " has more than 8 entries; "
                             "a matrix has at most 8 rows and 8 columns");
         // A ninth row is refused at its end, before anything is read.
         aEntries[nRows < CMatrix::kMaxSize ? nRows : 0][nInRow++] = std::string_view(strText).substr(nStart, nLength);
@@ -64,9 +70,9 @@ CMatrix ParseMatrixLiteral(const std::string& strText, const std::string& strWha
         if (nInRow == 0)
             return;
         if (nRows == CMatrix::kMaxSize)
-            throw CBadInput(strWhat + " has more than 8 rows; a matrix has at most 8 rows and 8 columns");
+            throw CBadInput(what() + " has more than 8 rows; a matrix has at most 8 rows and 8 columns");
         if (nRows > 0 && nInRow != nCols)
-            throw CBadInput(strWhat + " is ragged: row " + std::to_string(nRows + 1) + " has " + Entries(nInRow) +
+            throw CBadInput(what() + " is ragged: row " + std::to_string(nRows + 1) + " has " + Entries(nInRow) +
                             ", row 1 has " + Entries(nCols));
         if (nRows == 0)
             nCols = nInRow;
@@ -87,13 +93,13 @@ CMatrix ParseMatrixLiteral(const std::string& strText, const std::string& strWha
     }
     endRow();
     if (nRows == 0)
-        throw CBadInput(strWhat + " is empty: a matrix needs at least one entry");
+        throw CBadInput(what() + " is empty: a matrix needs at least one entry");
 
     CMatrix m(static_cast<int>(nRows), static_cast<int>(nCols));
     for (std::size_t i = 0; i < nRows; ++i)
         for (std::size_t j = 0; j < nCols; ++j)
             m.m_elem[i][j] = Read(aEntries[i][j], [&] {
-                return strWhat + ": row " + std::to_string(i + 1) + ", column " + std::to_string(j + 1) + ": ";
+                return what() + ": row " + std::to_string(i + 1) + ", column " + std::to_string(j + 1) + ": ";
             });
     return m;
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "matrix/matrix.h"
@@ -24,6 +25,8 @@ constexpr std::size_t kMaxLiteralBytes = 1 << 17;
 // for an entry that is not a number, naming its row, column and text; strWhat
 // names the operand in the message.
 CMatrix ParseMatrixLiteral(const std::string& strText, const std::string& strWhat);
+// The same with the name made only when a message needs it.
+CMatrix ParseMatrixLiteral(const std::string& strText, const std::function<std::string()>& what);
 
 // One element (the scalar of scale); throws CBadInput as above.
 CElement ParseElementLiteral(const std::string& strText, const std::string& strWhat);

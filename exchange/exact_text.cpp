@@ -34,11 +34,16 @@ std::string WriteExactMatrix(const CBigMatrix& m, EExchangeFormat format, EPreci
 {
     const bool bLatex = format == EExchangeFormat::Latex;
     std::string str = bLatex ? "\\begin{bmatrix}\n" : "";
+    if (!bLatex)
+        str.reserve(static_cast<std::size_t>(m.m_nRows * m.m_nCols) * 8);
     for (int i = 0; i < m.m_nRows; ++i) {
         for (int j = 0; j < m.m_nCols; ++j) {
             if (j > 0)
                 str += bLatex ? " & " : "\t";
-            str += bLatex ? ExactElementLatex(m.m_elem[i][j], precision) : ExactElementText(m.m_elem[i][j], precision);
+            if (bLatex)
+                str += ExactElementLatex(m.m_elem[i][j], precision);
+            else
+                str += ExactElementText(m.m_elem[i][j], precision);
         }
         str += bLatex && i + 1 < m.m_nRows ? " \\\\\n" : "\n";
     }
@@ -46,6 +51,17 @@ std::string WriteExactMatrix(const CBigMatrix& m, EExchangeFormat format, EPreci
         str += "\\end{bmatrix}\n";
     return str;
 }
+
+namespace {
+
+// The length of a fraction's text: "p" or "p/q".
+std::size_t FractionTextLength(const mpq_class& q)
+{
+    const std::size_t n = IntegerTextLength(q.get_num_mpz_t());
+    return q.get_den() == 1 ? n : n + 1 + IntegerTextLength(q.get_den_mpz_t());
+}
+
+} // namespace
 
 bool FactorsOutDenominator(const CBigMatrix& m, mpz_class* pd, CBigMatrix* pIntegers)
 {
@@ -58,15 +74,31 @@ bool FactorsOutDenominator(const CBigMatrix& m, mpz_class* pd, CBigMatrix* pInte
         }
     if (d == 1)
         return false;
-    CBigMatrix k(m.m_nRows, m.m_nCols);
+    // Entry by entry, numerator times d over its denominator; the separators are
+    // the same in both forms, so only the entries' lengths are compared.
+    mpz_class k, f;
+    std::size_t nWhole = 0, nFactored = std::string("(1/) *\n").size() + IntegerTextLength(d.get_mpz_t());
     for (int i = 0; i < m.m_nRows; ++i)
-        for (int j = 0; j < m.m_nCols; ++j)
-            k.m_elem[i][j].SetFraction(mpq_class(m.m_elem[i][j].m_q * d));
-    const std::string strFactor = "(1/" + d.get_str() + ") *\n";
-    if (strFactor.size() + WriteExactMatrix(k, EExchangeFormat::Tsv).size() >= WriteExactMatrix(m, EExchangeFormat::Tsv).size())
+        for (int j = 0; j < m.m_nCols; ++j) {
+            const mpq_class& q = m.m_elem[i][j].m_q;
+            nWhole += FractionTextLength(q);
+            mpz_divexact(f.get_mpz_t(), d.get_mpz_t(), q.get_den_mpz_t());
+            mpz_mul(k.get_mpz_t(), q.get_num_mpz_t(), f.get_mpz_t());
+            nFactored += IntegerTextLength(k.get_mpz_t());
+        }
+    if (nFactored >= nWhole)
         return false;
+    CBigMatrix integers(m.m_nRows, m.m_nCols);
+    for (int i = 0; i < m.m_nRows; ++i)
+        for (int j = 0; j < m.m_nCols; ++j) {
+            const mpq_class& q = m.m_elem[i][j].m_q;
+            CBigElement& e = integers.m_elem[i][j];
+            e.m_kind = kindFraction;
+            mpz_divexact(f.get_mpz_t(), d.get_mpz_t(), q.get_den_mpz_t());
+            mpz_mul(mpq_numref(e.m_q.get_mpq_t()), q.get_num_mpz_t(), f.get_mpz_t());
+        }
     *pd = d;
-    *pIntegers = std::move(k);
+    *pIntegers = std::move(integers);
     return true;
 }
 

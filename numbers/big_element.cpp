@@ -1,5 +1,8 @@
 #include "numbers/big_element.h"
 
+#include <charconv>
+#include <string>
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -70,11 +73,51 @@ double RationalToDouble(const mpz_class& p, const mpz_class& q)
     return nSign * std::ldexp(m.get_d(), static_cast<int>(e - nBits + 1));
 }
 
+namespace {
+
+// The decimal text of z, appended; most entries fit a long and skip GMP's
+// general conversion and its allocation.
+void AppendInteger(std::string& str, mpz_srcptr z)
+{
+    if (mpz_fits_slong_p(z)) {
+        char sz[24];
+        const auto result = std::to_chars(sz, sz + sizeof sz, mpz_get_si(z));
+        str.append(sz, result.ptr);
+        return;
+    }
+    const std::size_t nOld = str.size();
+    str.resize(nOld + mpz_sizeinbase(z, 10) + 2);
+    mpz_get_str(&str[nOld], 10, z);
+    str.resize(nOld + std::char_traits<char>::length(&str[nOld]));
+}
+
+} // namespace
+
 std::string FractionText(const mpq_class& q)
 {
-    if (q.get_den() == 1)
-        return q.get_num().get_str();
-    return q.get_num().get_str() + "/" + q.get_den().get_str();
+    std::string str;
+    AppendInteger(str, mpq_numref(q.get_mpq_t()));
+    if (mpz_cmp_ui(mpq_denref(q.get_mpq_t()), 1) != 0) {
+        str += '/';
+        AppendInteger(str, mpq_denref(q.get_mpq_t()));
+    }
+    return str;
+}
+
+std::size_t IntegerTextLength(mpz_srcptr z)
+{
+    if (mpz_fits_slong_p(z)) {
+        char sz[24];
+        return static_cast<std::size_t>(std::to_chars(sz, sz + sizeof sz, mpz_get_si(z)).ptr - sz);
+    }
+    // sizeinbase is exact or one too many.
+    const std::size_t n = mpz_sizeinbase(z, 10);
+    mpz_t bound;
+    mpz_init(bound);
+    mpz_ui_pow_ui(bound, 10, n - 1);
+    const bool bShorter = mpz_cmpabs(z, bound) < 0;
+    mpz_clear(bound);
+    return (bShorter ? n - 1 : n) + (mpz_sgn(z) < 0 ? 1 : 0);
 }
 
 CBigElement::CBigElement(const CElement& e) : m_kind(e.m_kind)

@@ -103,6 +103,8 @@ double RationalToDouble(const mpz_class& p, const mpz_class& q);
 // The text of a fraction as CElement::Format writes one, with every digit:
 // "7", "-7", "5/6", "-2/3".
 std::string FractionText(const mpq_class& q);
+// The length of z's decimal text, its sign included, without writing it.
+std::size_t IntegerTextLength(mpz_srcptr z);
 
 // Equal values of equal kinds: fractions as rationals, floats bit for bit.
 bool SameValue(const CBigElement& a, const CBigElement& b);

@@ -245,3 +245,35 @@ TEST_F(CliScript, AScriptKilledBetweenLinesLeavesTheWorkbookOfItsLastCompleteLin
 }
 
 } // namespace
+
+namespace {
+
+// A line of an operation and its operands only skips the option parser; it must
+// print, fail and exit exactly as the same words given as a single call.
+TEST_F(CliScript, PlainLinesRunAsTheSameWordsOfASingleCall)
+{
+    const std::vector<std::vector<std::string>> calls = {
+        { "det", "-1 2; 3 4" }, { "negate", "-1/2" },  { "frobnicate", "A" },    { "det", "1 2", "extra" },
+        { "det" },              { "show", "1/0" },     { "inverse", "1 2; 2 4" }, { "det", "-.5" },
+        { "det", "A" },         { "DET", "1" },
+    };
+    ASSERT_EQ(RunCli({ "-w", Book(), "set", "A", "1 2; 3 4" }).m_nExit, 0);
+    for (const auto& call : calls) {
+        std::string strLine;
+        for (const std::string& str : call)
+            strLine += (strLine.empty() ? "'" : " '") + str + "'";
+        SCOPED_TRACE(strLine);
+        std::vector<std::string> vecArgs = { "-w", Book() };
+        vecArgs.insert(vecArgs.end(), call.begin(), call.end());
+        const CRun single = RunCli(vecArgs);
+        const CRun script = RunScript(strLine + "\n", {}, false);
+        EXPECT_EQ(script.m_nExit, single.m_nExit);
+        EXPECT_EQ(script.m_strOut, single.m_strOut);
+        std::string strErr = single.m_strErr;
+        if (strErr.rfind("tessarin-cli: ", 0) == 0)
+            strErr.insert(14, "line 1: ");
+        EXPECT_EQ(script.m_strErr, strErr);
+    }
+}
+
+} // namespace
