@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/analysis_call.h"
 #include "cli/bad_input.h"
 #include "cli/matrix_literal.h"
 #include "cli/open_book.h"
@@ -46,12 +47,14 @@ std::string ReadLimited(std::istream& in, const std::string& strWhat)
 
 enum class EOp {
     Show, List, Set, Undefine, Zero, Identity, Negate, Transpose, Conjugate, Float, Fraction,
-    Reduce, Echelon, Canonical, Inverse, Det, Add, Sub, Mul, Scale, Export, Import,
+    Reduce, Echelon, Canonical, Inverse, Det, Add, Sub, Mul, Scale,
+    Rank, Trace, Power, NullSpace, ColSpace, RowSpace, Solve, Lu, // cli/analysis_call.h
+    Export, Import,
 };
 
 // What each operand is: a matrix (slot, literal or '-'), a slot letter to write,
-// one element text, or a file name.
-enum class EArg { Matrix, Slot, Element, File };
+// one element text, a file name, or an integer (power's K).
+enum class EArg { Matrix, Slot, Element, File, Integer };
 
 struct COperation
 {
@@ -100,6 +103,22 @@ const std::vector<COperation>& Operations()
         { "mul", EOp::Mul, { A::Matrix, A::Matrix }, "X Y", "X * Y", "tessarin-cli mul '1/2 1/3 1/6' '6; 6; 6'", true },
         { "scale", EOp::Scale, { A::Matrix, A::Element }, "X S", "X * S for one element S",
           "tessarin-cli scale '1 2; 3 4' 2/3", true },
+        { "rank", EOp::Rank, { A::Matrix }, "X", "the rank of X", "tessarin-cli rank '1 2 3; 2 4 6; 1 1 1'", false },
+        { "trace", EOp::Trace, { A::Matrix }, "X", "the sum of the diagonal of X (square X)",
+          "tessarin-cli trace '1/2 1; 3 1/3'", false },
+        { "power", EOp::Power, { A::Matrix, A::Integer }, "X K",
+          "X to the integer power K (square X; K < 0: the inverse's power)", "tessarin-cli power '1 1; 1 0' 10", true },
+        { "nullspace", EOp::NullSpace, { A::Matrix }, "X", "a basis of the null space of X, as columns",
+          "tessarin-cli nullspace '1 2 3; 2 4 6'", true },
+        { "colspace", EOp::ColSpace, { A::Matrix }, "X", "a basis of the column space of X, as columns",
+          "tessarin-cli colspace '1 2 0; 2 4 1'", true },
+        { "rowspace", EOp::RowSpace, { A::Matrix }, "X", "a basis of the row space of X, as rows",
+          "tessarin-cli rowspace '1 2 3; 2 4 6; 1 1 1'", true },
+        { "solve", EOp::Solve, { A::Matrix, A::Matrix }, "A B",
+          "solve A X = B: X, or a particular solution and a basis of the null space",
+          "tessarin-cli solve '1 2; 2 4' '3; 6'", true },
+        { "lu", EOp::Lu, { A::Matrix }, "X", "P X = L U: the blocks P, L and U", "tessarin-cli lu '0 2; 1 3'",
+          false },
         { "export", EOp::Export, { A::Matrix }, "X --as csv|tsv|latex|latex-doc|mm [--exact]",
           "write X as CSV, TSV, LaTeX (a bmatrix or a whole document) or Matrix Market",
           "tessarin-cli -w book.mtx export A --as latex", false },
@@ -217,6 +236,7 @@ private:
     COperand ResolveMatrix(const std::string& str);
     CMatrix ReadFile(const std::string& strBytes, const std::string& strWhat) const;
     void Apply();
+    void ApplyAnalysis();
     void Store();
     void Print();
     // Writes str to standard output, after an empty line where a script needs one.
@@ -279,7 +299,9 @@ private:
 
     CMatrix m_result;
     bool m_bMatrixResult = true;
+    bool m_bValue = false; // one line, as det's: no empty line around it in a script
     std::string m_strOut;
+    std::vector<std::string> m_vecNotes; // for standard error, after the output they are about
 };
 
 void CCall::ReadCommand()
@@ -303,12 +325,21 @@ void CCall::ReadCommand()
         throw CBadInput("extra operand " + QuotedExcerpt(inv.m_vecOperands[op.vecArgs.size()]) + ": " + Usage(op));
     if (inv.m_bInto && !op.bInto)
         throw CBadInput(std::string("--into does not go with ") + op.pszName +
-                        (op.op == EOp::Det ? ": a determinant is one element, not a matrix" : ""));
+                        (op.op == EOp::Det     ? ": a determinant is one element, not a matrix"
+                         : op.op == EOp::Trace ? ": a trace is one element, not a matrix"
+                         : op.op == EOp::Rank  ? ": a rank is one number, not a matrix"
+                         : op.op == EOp::Lu    ? ": it gives three matrices, P, L and U"
+                                               : ""));
     if (inv.m_bInto && !inv.m_bBook)
         throw CBadInput("--into needs a workbook: give -w BOOK");
     m_nInto = inv.m_bInto ? SlotToWrite(inv.m_strInto) : -1;
-    if (inv.m_bWhole && !inv.m_bUnbounded)
-        throw CBadInput("--whole goes with --unbounded only");
+    const bool bAnalysis = IsAnalysisOperation(op.pszName);
+    if (inv.m_bWhole && !inv.m_bUnbounded && !AnalysisFactorsResult(op.pszName))
+        throw CBadInput(bAnalysis ? "--whole goes with --unbounded, power and solve only"
+                                  : "--whole goes with --unbounded only");
+    if (inv.m_bUnbounded && bAnalysis)
+        throw CBadInput(std::string("--unbounded is not needed with ") + op.pszName +
+                        ": it works with fractions of any size already");
     if (inv.m_bUnbounded && !HasUnboundedVariant(op.pszName))
         throw CBadInput("--unbounded goes with " + UnboundedOperationList() + " only");
     if (inv.m_bDesc && op.op != EOp::Set && op.op != EOp::Import)
@@ -327,6 +358,8 @@ void CCall::ReadCommand()
         std::find(inv.m_vecOperands.begin(), inv.m_vecOperands.end(), "-") == inv.m_vecOperands.end())
         throw CBadInput("--overflow-to-float goes with import and the '-' operand only");
     CheckStepsOptions(op.pszName, inv.m_bSteps, inv.m_bLatex);
+    if (inv.m_bJson && !bAnalysis)
+        throw CBadInput("--json goes with rank, trace, power, nullspace, colspace, rowspace, solve and lu only");
     m_bWritesBook = inv.m_bInto || op.op == EOp::Set || op.op == EOp::Undefine || op.op == EOp::Import;
     if ((m_bWritesBook || op.op == EOp::List) && !inv.m_bBook)
         throw CBadInput(std::string(op.pszName) + " needs a workbook: give -w BOOK");
@@ -427,6 +460,10 @@ void CCall::ResolveOperands()
 void CCall::Apply()
 {
     const EOp op = m_pOp->op;
+    if (IsAnalysisOperation(m_pOp->pszName)) {
+        ApplyAnalysis();
+        return;
+    }
     if (m_inv.m_bUnbounded) {
         CUnboundedCall call;
         call.m_strOp = m_pOp->pszName;
@@ -583,6 +620,15 @@ void CCall::Apply()
         m_bMatrixResult = false;
         break;
     }
+    case EOp::Rank:
+    case EOp::Trace:
+    case EOp::Power:
+    case EOp::NullSpace:
+    case EOp::ColSpace:
+    case EOp::RowSpace:
+    case EOp::Solve:
+    case EOp::Lu:
+        break; // ApplyAnalysis
     case EOp::Import:
         m_result = m_imported;
         KeepDescription(m_nTarget);
@@ -595,6 +641,34 @@ void CCall::Apply()
         m_strOut = Text(m_result);
     if (m_inv.m_bSteps)
         m_strOut = StepsOutput(RecordSteps(m_pOp->pszName, Working(0)), m_inv.m_bFull, m_inv.m_bLatex, m_strOut);
+}
+
+void CCall::ApplyAnalysis()
+{
+    CAnalysisCall call;
+    call.m_strOp = m_pOp->pszName;
+    for (const COperand& operand : m_vecMatrices)
+        call.m_vecOperands.push_back(operand.m_matrix);
+    call.m_strPower = m_pOp->op == EOp::Power ? m_inv.m_vecOperands[1] : std::string();
+    call.m_bFull = m_inv.m_bFull;
+    call.m_bWhole = m_inv.m_bWhole;
+    call.m_bSteps = m_inv.m_bSteps;
+    call.m_bLatex = m_inv.m_bLatex;
+    call.m_bJson = m_inv.m_bJson;
+    call.m_bInto = m_nInto >= 0;
+    call.m_strInto = call.m_bInto ? Slot(m_nInto) : std::string();
+    const CAnalysisResult result = RunAnalysis(call);
+    m_bValue = result.m_bValue;
+    if (result.m_nExit != kExitOk) {
+        // What is printed all the same: a result --into could not store, the steps to a row 0 = c.
+        Emit(result.m_strOut);
+        for (const std::string& strNote : result.m_vecNotes)
+            std::cerr << m_site.m_strPrefix << strNote << '\n';
+        throw CExit{ result.m_nExit };
+    }
+    m_vecNotes = result.m_vecNotes;
+    m_strOut = result.m_strOut;
+    m_result = result.m_result;
 }
 
 void CCall::Store()
@@ -616,7 +690,8 @@ void CCall::Emit(const std::string& str)
     if (str.empty())
         return;
     if (m_site.m_pPrinted) {
-        const EPrinted printed = m_pOp->op == EOp::Det && !m_inv.m_bSteps ? EPrinted::Value : EPrinted::Block;
+        const EPrinted printed =
+            (m_pOp->op == EOp::Det && !m_inv.m_bSteps) || m_bValue ? EPrinted::Value : EPrinted::Block;
         EPrinted& last = *m_site.m_pPrinted;
         if (last != EPrinted::Nothing && (last == EPrinted::Block || printed == EPrinted::Block))
             std::cout << '\n';
@@ -628,6 +703,8 @@ void CCall::Emit(const std::string& str)
 void CCall::Print()
 {
     Emit(m_strOut);
+    for (const std::string& strNote : m_vecNotes)
+        std::cerr << m_site.m_strPrefix << strNote << '\n';
     if (!std::cout)
         throw CBadInput(m_bWritesBook ? "cannot write standard output; " + m_inv.m_strBook + " was saved"
                                       : std::string("cannot write standard output"));
@@ -679,6 +756,8 @@ EOperandKind OperandKind(const std::string& strOp, std::size_t k)
             return EOperandKind::Element;
         case EArg::File:
             return EOperandKind::File;
+        case EArg::Integer:
+            return EOperandKind::Integer;
         }
     }
     return EOperandKind::None;

@@ -15,9 +15,9 @@
 
 enum : int {
     kExitOk = 0,
-    kExitOverflow = 1,  // fraction overflow in a checked operation
+    kExitOverflow = 1,  // fraction overflow in a checked operation; a result --into could not store
     kExitBadInput = 2,  // bad usage or bad input
-    kExitSingular = 3,  // inverse of a singular matrix
+    kExitSingular = 3,  // inverse of a singular matrix; a system without solution
 };
 
 struct CInvocation
@@ -37,6 +37,7 @@ struct CInvocation
     bool m_bWhole = false;     // with --unbounded: every entry whole, no common factor
     bool m_bSteps = false; // the steps before the result (cli/steps_output.h)
     bool m_bLatex = false; // the steps as one LaTeX block
+    bool m_bJson = false;  // the analysis's result as one JSON object (cli/analysis_call.h)
     bool m_bExact = false; // export --as csv|tsv: fractions as p/q, for Tessarin to read back
     bool m_bOverflowToFloat = false; // import and '-': integers beyond 32-bit fractions as doubles
 };
@@ -65,7 +66,7 @@ std::string DescribeOperationsBriefly();
 
 // What the interactive mode completes: the operations' names, and what the k-th
 // operand of an operation is (None past its last).
-enum class EOperandKind { Matrix, Slot, Element, File, None };
+enum class EOperandKind { Matrix, Slot, Element, File, Integer, None };
 std::vector<std::string> OperationNames();
 EOperandKind OperandKind(const std::string& strOp, std::size_t k);
 

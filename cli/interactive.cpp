@@ -238,8 +238,8 @@ private:
         if (strPrev == "--as")
             return { "csv", "tsv", "latex", "latex-doc", "mm" };
         if (!strWord.empty() && strWord[0] == '-')
-            return { "--into", "--desc", "--as", "--exact", "--overflow-to-float", "--full", "--unbounded", "--whole", "--steps", "--latex",
-                     "--help" };
+            return { "--into", "--desc", "--as", "--exact", "--overflow-to-float", "--full", "--unbounded", "--whole",
+                     "--steps", "--latex", "--json", "--help" };
         if (vecBefore[0] == "help")
             return {};
         // The operand's place: the words after the operation that are not options or their values.

@@ -160,12 +160,16 @@ CCallParser::CCallParser()
                  "echelon, canonical, inverse, det, add, sub, mul, scale); with --into only a result that fits "
                  "is stored; a result whose entries share a denominator d is printed as '(1/d) *' and "
                  "integer rows where that is shorter");
-    app.add_flag("--whole", inv.m_bWhole, "with --unbounded: print every entry whole, no common denominator "
-                                          "factored out");
+    app.add_flag("--whole", inv.m_bWhole, "with --unbounded, power and solve: print every entry whole, no common "
+                                          "denominator factored out");
     app.add_flag("--steps", inv.m_bSteps,
-                 "reduce, echelon, canonical, inverse, det: print every step, each a line '# STEP' and the "
-                 "matrix after it, before a block '# result'");
+                 "reduce, echelon, canonical, inverse, det, rank, trace, power, nullspace, colspace, rowspace, "
+                 "solve, lu: print every step, each a line '# STEP' and the matrix after it, before a block "
+                 "'# result'");
     app.add_flag("--latex", inv.m_bLatex, "with --steps: print the steps as one LaTeX (amsmath) block");
+    app.add_flag("--json", inv.m_bJson,
+                 "rank, trace, power, nullspace, colspace, rowspace, solve, lu: print the result as one JSON "
+                 "object on one line, each text printed without it as a named string");
     app.add_option("OP", inv.m_strOp, "the operation (listed below)");
     app.add_option("OPERAND", inv.m_vecOperands, "its operands");
     app.set_version_flag("--version", "tessarin-cli " TESSARIN_VERSION);
@@ -186,7 +190,8 @@ CCallParser::CCallParser()
                "(type help; Ctrl+C drops a line, Ctrl+D or quit ends). Standard input is read before\n"
                "BOOK is locked; a script from a pipe or terminal locks BOOK only while a line runs.\n"
                "\nExit status: 0 success; 1 fraction overflow (repeat with --unbounded or in floating\n"
-               "point); 2 bad usage or bad input; 3 singular matrix. Messages go to standard error.\n";
+               "point), or --into left the slot as it was; 2 bad usage or bad input; 3 singular matrix,\n"
+               "or a system without solution. Messages go to standard error.\n";
     });
     m_pBook = pBook;
     m_pInto = pInto;

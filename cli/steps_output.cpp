@@ -1,5 +1,6 @@
 #include "cli/steps_output.h"
 
+#include "cli/analysis_call.h"
 #include "cli/bad_input.h"
 #include "exchange/step_text.h"
 
@@ -7,7 +8,8 @@ namespace {
 
 bool HasSteps(const std::string& strOp)
 {
-    return strOp == "reduce" || strOp == "echelon" || strOp == "canonical" || strOp == "inverse" || strOp == "det";
+    return strOp == "reduce" || strOp == "echelon" || strOp == "canonical" || strOp == "inverse" || strOp == "det" ||
+           IsAnalysisOperation(strOp);
 }
 
 } // namespace
@@ -17,7 +19,8 @@ void CheckStepsOptions(const std::string& strOp, bool bSteps, bool bLatex)
     if (bLatex && !bSteps)
         throw CBadInput("--latex goes with --steps only (export --as latex writes one matrix)");
     if (bSteps && !HasSteps(strOp))
-        throw CBadInput("--steps goes with reduce, echelon, canonical, inverse and det only");
+        throw CBadInput("--steps goes with reduce, echelon, canonical, inverse, det, rank, trace, power, nullspace, "
+                        "colspace, rowspace, solve and lu only");
 }
 
 CExactSteps RecordSteps(const std::string& strOp, const CMatrix& w)

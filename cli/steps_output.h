@@ -11,7 +11,8 @@
 #include "algorithms/exact_steps.h"
 #include "matrix/matrix.h"
 
-// Refuses --steps with any other operation, and --latex without --steps.
+// Refuses --steps with an operation that has no steps (the analysis's are
+// cli/analysis_call.h's), and --latex without --steps.
 // Throws CBadInput.
 void CheckStepsOptions(const std::string& strOp, bool bSteps, bool bLatex);
 

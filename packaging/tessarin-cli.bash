@@ -5,18 +5,21 @@
 # named by -w, through tessarin-cli's own list.
 
 _tessarin_cli_ops='show list set undefine zero identity negate transpose conjugate
-    float fraction reduce echelon canonical inverse det add sub mul scale export import'
+    float fraction reduce echelon canonical inverse det add sub mul scale
+    rank trace power nullspace colspace rowspace solve lu export import'
 
 # The operands of an operation, one letter each: M a matrix (a defined slot of
-# BOOK or a literal), S any slot to write, D a defined slot, E one element, F a file.
+# BOOK or a literal), S any slot to write, D a defined slot, E one element, F a file,
+# K an integer.
 _tessarin_cli_operands()
 {
     case $1 in
         list) echo '' ;;
         set) echo 'S M' ;;
         undefine) echo 'D' ;;
-        add | sub | mul) echo 'M M' ;;
+        add | sub | mul | solve) echo 'M M' ;;
         scale) echo 'M E' ;;
+        power) echo 'M K' ;;
         import) echo 'S F' ;;
         *) echo 'M' ;;
     esac
@@ -122,7 +125,7 @@ _tessarin_cli()
         if $script; then
             COMPREPLY=($(compgen -W '-w --workbook --keep-going' -- "$cur"))
         else
-            COMPREPLY=($(compgen -W '-w --workbook --into --desc --as --exact --overflow-to-float --full --steps --latex --unbounded --whole -f --file --keep-going
+            COMPREPLY=($(compgen -W '-w --workbook --into --desc --as --exact --overflow-to-float --full --steps --latex --json --unbounded --whole -f --file --keep-going
                 -h --help --version' -- "$cur"))
         fi
         return
@@ -158,6 +161,9 @@ _tessarin_cli()
                 det) opts='--steps --latex --unbounded' ;;
                 reduce | echelon | canonical | inverse) opts='--into --steps --latex --unbounded --whole' ;;
                 add | sub | mul | scale) opts='--into --unbounded --whole' ;;
+                rank | trace | lu) opts='--steps --latex --json' ;;
+                power | solve) opts='--into --steps --latex --json --whole' ;;
+                nullspace | colspace | rowspace) opts='--into --steps --latex --json' ;;
                 *) opts='--into' ;;
             esac
             COMPREPLY=($(compgen -W "$opts" -- "$cur"))

@@ -391,7 +391,8 @@ TEST(CliHelp, ListsEveryOperationWithAnExample)
     // Each operation's line, and under it an example that uses it.
     for (const char* pszOp : { "show", "list", "set", "undefine", "zero", "identity", "negate", "transpose",
                                "conjugate", "float", "fraction", "reduce", "echelon", "canonical", "inverse", "det",
-                               "add", "sub", "mul", "scale", "export", "import" }) {
+                               "add", "sub", "mul", "scale", "rank", "trace", "power", "nullspace", "colspace",
+                               "rowspace", "solve", "lu", "export", "import" }) {
         const std::string strOp = pszOp;
         const std::size_t nLine = run.m_strOut.find("\n  " + strOp + " ");
         ASSERT_NE(nLine, std::string::npos) << strOp;
