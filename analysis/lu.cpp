@@ -42,8 +42,11 @@ void SwapRows(M& m, int a, int b, int nCols)
 CLu Lu(const CMatrix& a, CAnalysisSteps* pSteps)
 {
     const bool bExact = IsExactMatrix(a);
-    // Floats: an entry within the tolerance of zero counts as zero.
+    // Floats: an entry within the tolerance of zero counts as zero. They are scaled
+    // by a power of two first (exactly, and back at the end): the complex quotient
+    // of two entries near the largest double would overflow.
     const double dTolerance = bExact ? 0.0 : NumericTolerance(a);
+    const double dScale = bExact ? 1.0 : NumericScale(a);
     const int m = a.m_nRows, n = a.m_nCols;
     CLu lu;
     lu.m_u = ExactOperand(a);
@@ -52,17 +55,31 @@ CLu Lu(const CMatrix& a, CAnalysisSteps* pSteps)
             for (int j = 0; j < n; ++j)
                 if (lu.m_u.m_elem[i][j].m_kind == kindFraction)
                     lu.m_u.m_elem[i][j] = Float(lu.m_u.m_elem[i][j].FractionValue());
+    if (dScale != 1.0)
+        for (int i = 0; i < m; ++i)
+            for (int j = 0; j < n; ++j)
+                lu.m_u.m_elem[i][j].SetComplex(lu.m_u.m_elem[i][j].m_re * dScale, lu.m_u.m_elem[i][j].m_im * dScale);
     lu.m_l = Identity(m, bExact);
     lu.m_p = Identity(m, true);
     CBigMatrix& u = lu.m_u;
     CBigMatrix& l = lu.m_l;
     const CBigElement zero = bExact ? CBigElement::MakeFraction(0) : Float(0.0);
-    auto isZero = [&](const CBigElement& e) { return bExact ? e.IsZero() : Magnitude(e) <= dTolerance; };
+    auto isZero = [&](const CBigElement& e) { return bExact ? e.IsZero() : Magnitude(e) <= dTolerance * dScale; };
+    // U as A's scale has it, for the steps and the result.
+    auto unscaled = [&](const CBigMatrix& x) {
+        if (dScale == 1.0)
+            return x;
+        CBigMatrix r = x;
+        for (int i = 0; i < r.m_nRows; ++i)
+            for (int j = 0; j < r.m_nCols; ++j)
+                r.m_elem[i][j].SetComplex(x.m_elem[i][j].m_re / dScale, x.m_elem[i][j].m_im / dScale);
+        return r;
+    };
     if (pSteps) {
         pSteps->m_bExact = bExact;
         CAnalysisStep& start = pSteps->Add(EAnalysisStep::Row);
         start.m_row.m_kind = EStep::Start;
-        start.m_row.m_matrix = CAugmentedMatrix(u, CBigMatrix(m, 0));
+        start.m_row.m_matrix = CAugmentedMatrix(unscaled(u), CBigMatrix(m, 0));
     }
 
     int r = 0;
@@ -91,7 +108,7 @@ CLu Lu(const CMatrix& a, CAnalysisSteps* pSteps)
                 CAnalysisStep& step = pSteps->Add(EAnalysisStep::Swap);
                 step.m_nRow = r + 1;
                 step.m_nOther = p + 1;
-                step.m_matrix = u;
+                step.m_matrix = unscaled(u);
                 step.m_second = l;
                 step.m_third = lu.m_p;
             }
@@ -112,11 +129,12 @@ CLu Lu(const CMatrix& a, CAnalysisSteps* pSteps)
                 step.m_nOther = r + 1;
                 step.m_nCol = r + 1;
                 step.m_value = f;
-                step.m_matrix = u;
+                step.m_matrix = unscaled(u);
                 step.m_second = l;
             }
         }
         ++r;
     }
+    lu.m_u = unscaled(u);
     return lu;
 }

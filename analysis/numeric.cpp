@@ -1,6 +1,7 @@
 #include "analysis/numeric.h"
 
 #include <algorithm>
+#include <cmath>
 #include <complex>
 #include <limits>
 
@@ -76,10 +77,30 @@ CBigMatrix FromEigen(const Mat<S>& m)
     return r;
 }
 
+// A power of two that brings the largest entry near 1. The singular values of
+// entries near the largest double would overflow, and the tolerance with them;
+// scaling by a power of two is exact and changes no rank, basis or solution.
+template <class S>
+double ScaleOf(const Mat<S>& m)
+{
+    double dMax = 0.0;
+    for (Eigen::Index i = 0; i < m.rows(); ++i)
+        for (Eigen::Index j = 0; j < m.cols(); ++j)
+            dMax = std::max(dMax, std::abs(m(i, j)));
+    if (dMax == 0.0 || !std::isfinite(dMax))
+        return 1.0;
+    int nExponent = 0;
+    std::frexp(dMax, &nExponent);
+    return std::ldexp(1.0, -nExponent);
+}
+
 template <class S>
 struct CSvd
 {
-    explicit CSvd(const Mat<S>& m) : svd(m, Eigen::ComputeFullU | Eigen::ComputeFullV)
+    // The decomposition of m scaled by dScale; the tolerance and the singular
+    // values noted in the steps are m's own.
+    explicit CSvd(const Mat<S>& m, double dScaleBy = 0.0)
+        : scale(dScaleBy != 0.0 ? dScaleBy : ScaleOf(m)), svd(m * S(scale), Eigen::ComputeFullU | Eigen::ComputeFullV)
     {
         const auto& s = svd.singularValues();
         const double dMax = s.size() ? s(0) : 0.0;
@@ -88,8 +109,9 @@ struct CSvd
         while (rank < s.size() && s(rank) > tolerance)
             ++rank;
     }
+    double scale;
     Eigen::JacobiSVD<Mat<S>> svd;
-    double tolerance;
+    double tolerance; // of the scaled matrix
     Eigen::Index rank;
 };
 
@@ -118,8 +140,8 @@ void NoteSvd(const CSvd<S>& svd, CAnalysisSteps* pSteps)
     pSteps->m_bExact = false;
     CAnalysisStep& step = pSteps->Add(EAnalysisStep::Numeric);
     for (Eigen::Index k = 0; k < svd.svd.singularValues().size(); ++k)
-        step.m_vecValues.push_back(Element(svd.svd.singularValues()(k)));
-    step.m_value = Element(svd.tolerance);
+        step.m_vecValues.push_back(Element(svd.svd.singularValues()(k) / svd.scale));
+    step.m_value = Element(svd.tolerance / svd.scale);
     step.m_nRow = static_cast<int>(svd.rank);
 }
 
@@ -141,7 +163,7 @@ CRank RankOf(const CMatrix& a, CAnalysisSteps* pSteps)
     CRank rank;
     rank.m_nRank = static_cast<int>(svd.rank);
     rank.m_nNullity = a.m_nCols - rank.m_nRank;
-    rank.m_dTolerance = svd.tolerance;
+    rank.m_dTolerance = svd.tolerance / svd.scale;
     return rank;
 }
 
@@ -159,8 +181,8 @@ CBigMatrix NullSpaceOf(const CMatrix& a, CAnalysisSteps* pSteps)
 template <class S>
 CBigMatrix ColumnSpaceOf(const CMatrix& a, CAnalysisSteps* pSteps)
 {
-    const Mat<S> m = ToEigen<S>(a);
-    const CSvd<S> svd(m);
+    const CSvd<S> svd(ToEigen<S>(a));
+    const Mat<S> m = ToEigen<S>(a) * S(svd.scale);
     NoteSvd(svd, pSteps);
     // Leftmost columns first: a column joins when it raises the rank of those before it.
     std::vector<int> vecColumns;
@@ -177,7 +199,15 @@ CBigMatrix ColumnSpaceOf(const CMatrix& a, CAnalysisSteps* pSteps)
             vecColumns.push_back(j + 1);
         }
     }
-    const CBigMatrix result = FromEigen<S>(chosen);
+    // The chosen columns as A holds them, not as scaled.
+    const CBigMatrix original(a);
+    CBigMatrix result(a.m_nRows, static_cast<int>(vecColumns.size()));
+    for (int k = 0; k < result.m_nCols; ++k)
+        for (int i = 0; i < result.m_nRows; ++i) {
+            const CBigElement& e = original.m_elem[i][vecColumns[k] - 1];
+            result.m_elem[i][k] = Element(e.m_kind == kindFloat ? Complex(e.m_re, e.m_im)
+                                          : e.m_kind == kindFraction ? Complex(e.FractionValue()) : Complex());
+        }
     if (pSteps) {
         CAnalysisStep& step = pSteps->Add(EAnalysisStep::PivotColumns);
         step.m_vecPivots = vecColumns;
@@ -204,14 +234,17 @@ CBigMatrix RowSpaceOf(const CMatrix& a, CAnalysisSteps* pSteps)
 template <class S>
 CSolution SolveOf(const CMatrix& a, const CMatrix& b, CAnalysisSteps* pSteps)
 {
-    const Mat<S> ma = ToEigen<S>(a), mb = ToEigen<S>(b);
-    const CSvd<S> svd(ma);
-    const CSvd<S> svdAugmented(Beside<S>(ma, mb));
+    // A and B scaled alike leave X as it is.
+    const Mat<S> augmented = Beside<S>(ToEigen<S>(a), ToEigen<S>(b));
+    const double dScale = ScaleOf(augmented);
+    const Mat<S> ma = ToEigen<S>(a), mb = ToEigen<S>(b) * S(dScale);
+    const CSvd<S> svd(ma, dScale);
+    const CSvd<S> svdAugmented(augmented, dScale);
     NoteSvd(svd, pSteps);
     CSolution solution;
     solution.m_nRank = static_cast<int>(svd.rank);
     solution.m_nAugmentedRank = static_cast<int>(svdAugmented.rank);
-    solution.m_dTolerance = svd.tolerance;
+    solution.m_dTolerance = svd.tolerance / svd.scale;
     if (svdAugmented.rank > svd.rank) {
         solution.m_kind = ESolutions::None;
         if (pSteps) {
@@ -274,5 +307,29 @@ CSolution NumericSolve(const CMatrix& a, const CMatrix& b, CAnalysisSteps* pStep
 
 double NumericTolerance(const CMatrix& a)
 {
-    return IsReal(a) ? CSvd<double>(ToEigen<double>(a)).tolerance : CSvd<Complex>(ToEigen<Complex>(a)).tolerance;
+    if (IsReal(a)) {
+        const CSvd<double> svd(ToEigen<double>(a));
+        return svd.tolerance / svd.scale;
+    }
+    const CSvd<Complex> svd(ToEigen<Complex>(a));
+    return svd.tolerance / svd.scale;
+}
+
+double NumericScale(const CMatrix& a)
+{
+    return ScaleOf(ToEigen<Complex>(a));
+}
+
+bool FindNonFinite(const CMatrix& m, int* pnRow, int* pnCol)
+{
+    for (int i = 0; i < m.m_nRows; ++i)
+        for (int j = 0; j < m.m_nCols; ++j) {
+            const CElement& e = m.m_elem[i][j];
+            if (e.m_kind == kindFloat && !(std::isfinite(e.m_re) && std::isfinite(e.m_im))) {
+                *pnRow = i + 1;
+                *pnCol = j + 1;
+                return true;
+            }
+        }
+    return false;
 }

@@ -14,3 +14,5 @@ CBigMatrix NumericRowSpace(const CMatrix& a, CAnalysisSteps* pSteps);
 CSolution NumericSolve(const CMatrix& a, const CMatrix& b, CAnalysisSteps* pSteps);
 // Rank's tolerance for a: largest singular value * max(rows, columns) * epsilon.
 double NumericTolerance(const CMatrix& a);
+// The power of two that brings a's largest entry near 1 (1 when a is all zero).
+double NumericScale(const CMatrix& a);

@@ -30,6 +30,56 @@ bool TooLarge(const CBigMatrix& m)
     return false;
 }
 
+// (M/d)^e = M^e / d^e for the integer matrix M = d A, d the common denominator
+// (TooLarge: the integers grew past the bound, which their quotients may not):
+// products of integers need none of the gcds that products of fractions take,
+// which a negative power (the inverse's) would pay for at every step.
+EPower IntegerPower(const CBigMatrix& base, unsigned long long e, CBigMatrix* pResult)
+{
+    const int n = base.m_nRows;
+    mpz_class d = 1;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            mpz_lcm(d.get_mpz_t(), d.get_mpz_t(), base.m_elem[i][j].m_q.get_den_mpz_t());
+    // d^e alone would pass the bound (d >= 2 has at least bits(d) - 1 bits' worth).
+    if (d != 1 && e > static_cast<unsigned long long>(kMaxPowerBits) / (mpz_sizeinbase(d.get_mpz_t(), 2) - 1))
+        return EPower::TooLarge;
+    CBigMatrix m = base;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            mpq_ptr q = m.m_elem[i][j].m_q.get_mpq_t();
+            mpz_divexact(mpq_numref(q), d.get_mpz_t(), mpq_denref(q));
+            mpz_mul(mpq_numref(q), mpq_numref(q), base.m_elem[i][j].m_q.get_num_mpz_t());
+            mpz_set_ui(mpq_denref(q), 1);
+        }
+    CBigMatrix result;
+    bool bHaveResult = false;
+    for (unsigned long long u = e; u != 0;) {
+        if (u & 1) {
+            result = bHaveResult ? result.Multiply(m) : m;
+            bHaveResult = true;
+            if (TooLarge(result))
+                return EPower::TooLarge;
+        }
+        u >>= 1;
+        if (u == 0)
+            break;
+        m = m.Multiply(m);
+        if (TooLarge(m))
+            return EPower::TooLarge;
+    }
+    mpz_class dPower;
+    mpz_pow_ui(dPower.get_mpz_t(), d.get_mpz_t(), static_cast<unsigned long>(e));
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            mpq_ptr q = result.m_elem[i][j].m_q.get_mpq_t();
+            mpz_set(mpq_denref(q), dPower.get_mpz_t());
+            mpq_canonicalize(q);
+        }
+    *pResult = std::move(result);
+    return EPower::Ok;
+}
+
 } // namespace
 
 CBigElement Trace(const CMatrix& a, CAnalysisSteps* pSteps)
@@ -66,6 +116,10 @@ EPower Power(const CMatrix& a, long long k, CBigMatrix* pResult, CAnalysisSteps*
     }
     // The magnitude without negating LLONG_MIN.
     unsigned long long e = k < 0 ? 0ULL - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
+    // Integers that grow past the bound may still cancel to small fractions (an
+    // idempotent matrix of halves): the fractions' own powers decide then.
+    if (bExact && !pSteps && e != 0 && IntegerPower(base, e, pResult) == EPower::Ok)
+        return EPower::Ok;
     // An exponent for the steps, with k's sign; only -2^63 needs the saturation.
     auto exponent = [k](unsigned long long u) {
         if (u > static_cast<unsigned long long>(LLONG_MAX))

@@ -13,6 +13,11 @@
 // Whether the analysis of m is exact: no entry of its used region is a float.
 bool IsExactMatrix(const CMatrix& m);
 
+// The first entry (1-based row and column, row by row) that is an infinity or a
+// NaN. The floating-point analysis decides by a tolerance and has no answer for
+// such a matrix: its callers refuse it. False when every entry is finite.
+bool FindNonFinite(const CMatrix& m, int* pnRow, int* pnCol);
+
 struct CRank
 {
     int m_nRank = 0;

@@ -35,13 +35,10 @@ void NeedSquare(const std::string& strOp, const CMatrix& m)
 // would be a basis of zero vectors or a "solution" that solves nothing.
 void NeedFinite(const std::string& strOp, const CMatrix& m, const char* pszName)
 {
-    for (int i = 0; i < m.m_nRows; ++i)
-        for (int j = 0; j < m.m_nCols; ++j) {
-            const CElement& e = m.m_elem[i][j];
-            if (e.m_kind == kindFloat && !(std::isfinite(e.m_re) && std::isfinite(e.m_im)))
-                throw CBadInput(strOp + " needs finite entries: entry (" + std::to_string(i + 1) + ", " +
-                                std::to_string(j + 1) + ") of " + pszName + " is " + ElementText(e));
-        }
+    int nRow = 0, nCol = 0;
+    if (FindNonFinite(m, &nRow, &nCol))
+        throw CBadInput(strOp + " needs finite entries: entry (" + std::to_string(nRow) + ", " +
+                        std::to_string(nCol) + ") of " + pszName + " is " + ElementText(m.m_elem[nRow - 1][nCol - 1]));
 }
 
 // K of power: any integer whose negation is one too, as a negative K takes the

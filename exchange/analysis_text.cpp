@@ -278,7 +278,7 @@ std::string WriteAnalysisStepsText(const CAnalysisSteps& steps, EPrecision preci
         str += "# " + block.m_strTitle + '\n';
         for (std::size_t k = 0; k < block.m_vecRows.size(); ++k) {
             if (k > 0)
-                str += "\n# " + block.m_vecNames[k - 1] + '\n';
+                str += "\n# " + block.m_vecNames[k - 1] + " so far\n";
             str += TsvRows(block.m_vecRows[k]);
         }
     }
@@ -309,6 +309,7 @@ std::vector<CShownAnalysisStep> ShownAnalysisSteps(const CAnalysisSteps& steps)
         CShownAnalysisStep shown;
         shown.m_strTitle = block.m_strTitle;
         shown.m_vecMatrices = std::move(block.m_vecRows);
+        shown.m_vecNames = std::move(block.m_vecNames);
         shown.m_nSplit = block.m_nSplit;
         vecShown.push_back(std::move(shown));
     }

@@ -26,6 +26,7 @@ struct CShownAnalysisStep
 {
     std::string m_strTitle;
     std::vector<std::vector<std::vector<std::string>>> m_vecMatrices;
+    std::vector<std::string> m_vecNames; // the second and later matrices' names ("L", "P")
     int m_nSplit = 0;
 };
 std::vector<CShownAnalysisStep> ShownAnalysisSteps(const CAnalysisSteps& steps);

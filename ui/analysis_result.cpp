@@ -251,6 +251,20 @@ CAnalysisResult CAnalysis::Run(const CAnalysisRequest& request, bool bSteps)
     CAnalysisSteps* pSteps = bSteps ? &result.m_steps : nullptr;
     QList<CAnalysisBlock>& blocks = result.m_blocks;
     const CMatrix& a = request.m_a;
+    // What is decided by a tolerance has no answer for an infinity or a NaN.
+    int nRow = 0, nCol = 0;
+    const bool bTolerance = request.m_op != EAnalysisOp::Trace && request.m_op != EAnalysisOp::Power;
+    if (bTolerance && (FindNonFinite(a, &nRow, &nCol) ||
+                       (request.m_op == EAnalysisOp::Solve && FindNonFinite(request.m_b, &nRow, &nCol)))) {
+        const bool bB = request.m_op == EAnalysisOp::Solve && !FindNonFinite(a, &nRow, &nCol) &&
+                        FindNonFinite(request.m_b, &nRow, &nCol);
+        blocks.append(Line(tr("%1 needs finite entries: entry (%2, %3) of %4 is infinite or not a number.")
+                               .arg(Title(request.m_op))
+                               .arg(nRow)
+                               .arg(nCol)
+                               .arg(bB ? QStringLiteral("B") : QStringLiteral("A"))));
+        return result;
+    }
     switch (request.m_op) {
     case EAnalysisOp::Rank: {
         const CRank rank = Rank(a, pSteps);
@@ -419,9 +433,8 @@ CAnalysisForms CAnalysis::PrepareSteps(const CAnalysisResult& result)
                 block.rows = ShownRows(step.m_vecMatrices[0], &forms.m_bShortened);
                 block.nSplit = step.m_nSplit;
             } else {
-                // Only LU's steps hold more than one matrix: U, then L, then P.
                 block.besides.append(ShownRows(step.m_vecMatrices[n], &forms.m_bShortened));
-                block.besideNames.append(n == 1 ? QStringLiteral("L") : QStringLiteral("P"));
+                block.besideNames.append(QString::fromStdString(step.m_vecNames[n - 1]));
             }
         }
         shown.append(block);

@@ -279,3 +279,27 @@ TEST(ExactFastPath, AgreesWithTheStepByStepReduction)
 }
 
 } // namespace
+
+namespace {
+
+// Powers without steps take the integers over a common denominator; with steps
+// the fractions themselves. Both are the one A^k, and cancelling fractions are
+// no reason to refuse.
+TEST(ExactPowers, CommonDenominatorPowersAgreeWithTheFractionsOwn)
+{
+    const CMatrix a = MatrixFromTexts({ { "1/2", "1/3", "0" }, { "-1", "2/5", "1/7" }, { "3", "0", "-2/3" } });
+    for (const long long k : { 1LL, 2LL, 7LL, -1LL, -6LL, 33LL }) {
+        CBigMatrix plain, stepped;
+        CAnalysisSteps steps;
+        ASSERT_EQ(Power(a, k, &plain), EPower::Ok);
+        ASSERT_EQ(Power(a, k, &stepped, &steps), EPower::Ok);
+        EXPECT_TRUE(SameValues(plain, stepped)) << "k = " << k;
+    }
+    // Idempotent: its integer form doubles at every square, its powers stay A.
+    const CMatrix half = MatrixFromTexts({ { "1/2", "1/2" }, { "1/2", "1/2" } });
+    CBigMatrix r;
+    ASSERT_EQ(Power(half, 1LL << 40, &r), EPower::Ok);
+    EXPECT_TRUE(SameValues(r, Big(half)));
+}
+
+} // namespace

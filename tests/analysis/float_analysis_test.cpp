@@ -113,3 +113,30 @@ TEST(FloatLu, PartialPivotingFactors)
 }
 
 } // namespace
+
+namespace {
+
+// Entries near the largest double: the singular values would overflow, and with
+// them the tolerance, unless the matrix is scaled first.
+TEST(FloatRank, EntriesNearTheLargestDouble)
+{
+    const CMatrix a = MatrixFromTexts({ { "1e308", "1e308" }, { "1e308", "1e308" } });
+    EXPECT_EQ(Rank(a).m_nRank, 1);
+    EXPECT_EQ(NullSpace(a).m_nCols, 1);
+    const CBigMatrix columns = ColumnSpace(a);
+    ASSERT_EQ(columns.m_nCols, 1);
+    EXPECT_EQ(At(columns, 0, 0).real(), 1e308);
+    const CLu lu = Lu(a);
+    EXPECT_EQ(At(lu.m_u, 0, 0).real(), 1e308);
+    EXPECT_EQ(At(lu.m_l, 1, 0).real(), 1.0);
+    const CSolution s = Solve(a, MatrixFromTexts({ { "1e308" }, { "1e308" } }));
+    ASSERT_EQ(s.m_kind, ESolutions::Infinite);
+    EXPECT_NEAR(At(s.m_x, 0, 0).real(), 0.5, kClose);
+    int nRow = 0, nCol = 0;
+    EXPECT_FALSE(FindNonFinite(a, &nRow, &nCol));
+    EXPECT_TRUE(FindNonFinite(MakeMatrix(2, 2, { Float(1), Fraction(2), Float(3), Float(0, std::nan("")) }), &nRow, &nCol));
+    EXPECT_EQ(nRow, 2);
+    EXPECT_EQ(nCol, 2);
+}
+
+} // namespace

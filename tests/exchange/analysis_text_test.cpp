@@ -51,7 +51,7 @@ TEST(AnalysisText, LuStepsSayWhereEachMultiplierGoes)
     Lu(MatrixFromTexts({ { "0", "2", "1" }, { "1", "1", "1" }, { "2", "4", "5" } }), &steps);
     const std::string str = WriteAnalysisStepsText(steps, EPrecision::Grid);
     EXPECT_NE(str.find("# R1 <-> R2 in U, P and the finished columns of L: U\n"), std::string::npos) << str;
-    EXPECT_NE(str.find("# R3 <- R3 + (-2) R1, so L(3,1) = 2: U\n1\t1\t1\n0\t2\t1\n0\t2\t3\n\n# L\n1\t0\t0\n0\t1\t0\n2\t0\t1\n"),
+    EXPECT_NE(str.find("# R3 <- R3 + (-2) R1, so L(3,1) = 2: U\n1\t1\t1\n0\t2\t1\n0\t2\t3\n\n# L so far\n1\t0\t0\n0\t1\t0\n2\t0\t1\n"),
               std::string::npos);
     const std::vector<CShownAnalysisStep> shown = ShownAnalysisSteps(steps);
     ASSERT_EQ(shown.size(), 4u);
