@@ -13,6 +13,7 @@
 
 #include "cli/analysis_call.h"
 #include "cli/bad_input.h"
+#include "cli/eigen_call.h"
 #include "cli/matrix_literal.h"
 #include "cli/open_book.h"
 #include "cli/stderr_alerts.h"
@@ -49,6 +50,7 @@ enum class EOp {
     Show, List, Set, Undefine, Zero, Identity, Negate, Transpose, Conjugate, Float, Fraction,
     Reduce, Echelon, Canonical, Inverse, Det, Add, Sub, Mul, Scale,
     Rank, Trace, Power, NullSpace, ColSpace, RowSpace, Solve, Lu, // cli/analysis_call.h
+    Charpoly, Minpoly, Eigen, Diagonalize,                        // cli/eigen_call.h
     Export, Import,
 };
 
@@ -119,6 +121,15 @@ const std::vector<COperation>& Operations()
           "tessarin-cli solve '1 2; 2 4' '3; 6'", true },
         { "lu", EOp::Lu, { A::Matrix }, "X", "P X = L U: the blocks P, L and U", "tessarin-cli lu '0 2; 1 3'",
           false },
+        { "charpoly", EOp::Charpoly, { A::Matrix }, "X", "the characteristic polynomial det(xI - X) (square X)",
+          "tessarin-cli charpoly '6 -11 6; 1 0 0; 0 1 0'", false },
+        { "minpoly", EOp::Minpoly, { A::Matrix }, "X", "the minimal polynomial of X (square X)",
+          "tessarin-cli minpoly '2 1 0; 0 2 0; 0 0 2'", false },
+        { "eigen", EOp::Eigen, { A::Matrix }, "X",
+          "each eigenvalue of X, its multiplicities and a basis of its eigenspace (square X)",
+          "tessarin-cli eigen '1 2; 3 4'", false },
+        { "diagonalize", EOp::Diagonalize, { A::Matrix }, "X", "X = P D P^-1: the blocks P and D, or why not (square X)",
+          "tessarin-cli diagonalize '2 1; 1 2'", false },
         { "export", EOp::Export, { A::Matrix }, "X --as csv|tsv|latex|latex-doc|mm [--exact]",
           "write X as CSV, TSV, LaTeX (a bmatrix or a whole document) or Matrix Market",
           "tessarin-cli -w book.mtx export A --as latex", false },
@@ -329,11 +340,14 @@ void CCall::ReadCommand()
                          : op.op == EOp::Trace ? ": a trace is one element, not a matrix"
                          : op.op == EOp::Rank  ? ": a rank is one number, not a matrix"
                          : op.op == EOp::Lu    ? ": it gives three matrices, P, L and U"
-                                               : ""));
+                         : op.op == EOp::Charpoly || op.op == EOp::Minpoly ? ": a polynomial is not a matrix"
+                         : op.op == EOp::Eigen       ? ": it gives a block for each eigenvalue"
+                         : op.op == EOp::Diagonalize ? ": it gives two matrices, P and D"
+                                                     : ""));
     if (inv.m_bInto && !inv.m_bBook)
         throw CBadInput("--into needs a workbook: give -w BOOK");
     m_nInto = inv.m_bInto ? SlotToWrite(inv.m_strInto) : -1;
-    const bool bAnalysis = IsAnalysisOperation(op.pszName);
+    const bool bAnalysis = IsAnalysisOperation(op.pszName) || IsEigenOperation(op.pszName);
     if (inv.m_bWhole && !inv.m_bUnbounded && !AnalysisFactorsResult(op.pszName))
         throw CBadInput(bAnalysis ? "--whole goes with --unbounded, power and solve only"
                                   : "--whole goes with --unbounded only");
@@ -359,7 +373,10 @@ void CCall::ReadCommand()
         throw CBadInput("--overflow-to-float goes with import and the '-' operand only");
     CheckStepsOptions(op.pszName, inv.m_bSteps, inv.m_bLatex);
     if (inv.m_bJson && !bAnalysis)
-        throw CBadInput("--json goes with rank, trace, power, nullspace, colspace, rowspace, solve and lu only");
+        throw CBadInput("--json goes with rank, trace, power, nullspace, colspace, rowspace, solve, lu, charpoly, "
+                        "minpoly, eigen and diagonalize only");
+    if (inv.m_bJson && inv.m_bLatex && !inv.m_bSteps)
+        throw CBadInput("--json and --latex go together with --steps only (the steps as LaTeX)");
     m_bWritesBook = inv.m_bInto || op.op == EOp::Set || op.op == EOp::Undefine || op.op == EOp::Import;
     if ((m_bWritesBook || op.op == EOp::List) && !inv.m_bBook)
         throw CBadInput(std::string(op.pszName) + " needs a workbook: give -w BOOK");
@@ -460,7 +477,7 @@ void CCall::ResolveOperands()
 void CCall::Apply()
 {
     const EOp op = m_pOp->op;
-    if (IsAnalysisOperation(m_pOp->pszName)) {
+    if (IsAnalysisOperation(m_pOp->pszName) || IsEigenOperation(m_pOp->pszName)) {
         ApplyAnalysis();
         return;
     }
@@ -628,6 +645,10 @@ void CCall::Apply()
     case EOp::RowSpace:
     case EOp::Solve:
     case EOp::Lu:
+    case EOp::Charpoly:
+    case EOp::Minpoly:
+    case EOp::Eigen:
+    case EOp::Diagonalize:
         break; // ApplyAnalysis
     case EOp::Import:
         m_result = m_imported;
@@ -657,10 +678,11 @@ void CCall::ApplyAnalysis()
     call.m_bJson = m_inv.m_bJson;
     call.m_bInto = m_nInto >= 0;
     call.m_strInto = call.m_bInto ? Slot(m_nInto) : std::string();
-    const CAnalysisResult result = RunAnalysis(call);
+    const CAnalysisResult result = IsEigenOperation(call.m_strOp) ? RunEigen(call) : RunAnalysis(call);
     m_bValue = result.m_bValue;
     if (result.m_nExit != kExitOk) {
-        // What is printed all the same: a result --into could not store, the steps to a row 0 = c.
+        // What is printed all the same: a result --into could not store, the steps to a row
+        // 0 = c or to an eigenvalue short of eigenvectors.
         Emit(result.m_strOut);
         for (const std::string& strNote : result.m_vecNotes)
             std::cerr << m_site.m_strPrefix << strNote << '\n';

@@ -154,7 +154,7 @@ CCallParser::CCallParser()
                  "floating point number instead of refusing the file");
     app.add_flag("--full", inv.m_bFull,
                  "print results in full precision (the shortest text that reads back to the same double) "
-                 "instead of the grid's six decimals");
+                 "instead of the grid's six decimals; eigenvalues and eigenvectors as decimals likewise");
     app.add_flag("--unbounded", inv.m_bUnbounded,
                  "exact results of any size: fractions of unbounded integers, never an overflow (reduce, "
                  "echelon, canonical, inverse, det, add, sub, mul, scale); with --into only a result that fits "
@@ -164,12 +164,15 @@ CCallParser::CCallParser()
                                           "denominator factored out");
     app.add_flag("--steps", inv.m_bSteps,
                  "reduce, echelon, canonical, inverse, det, rank, trace, power, nullspace, colspace, rowspace, "
-                 "solve, lu: print every step, each a line '# STEP' and the matrix after it, before a block "
-                 "'# result'");
-    app.add_flag("--latex", inv.m_bLatex, "with --steps: print the steps as one LaTeX (amsmath) block");
+                 "solve, lu, charpoly, minpoly, eigen, diagonalize: print every step, each a line '# STEP' and "
+                 "the matrix after it, before a block '# result' (or the result's own blocks)");
+    app.add_flag("--latex", inv.m_bLatex,
+                 "with --steps: print the steps as one LaTeX (amsmath) block; charpoly, minpoly, eigen, "
+                 "diagonalize: print the result as LaTeX, after the steps with --steps");
     app.add_flag("--json", inv.m_bJson,
-                 "rank, trace, power, nullspace, colspace, rowspace, solve, lu: print the result as one JSON "
-                 "object on one line, each text printed without it as a named string");
+                 "rank, trace, power, nullspace, colspace, rowspace, solve, lu, charpoly, minpoly, eigen, "
+                 "diagonalize: print the result as one JSON object on one line, each text printed without it as "
+                 "a named string");
     app.add_option("OP", inv.m_strOp, "the operation (listed below)");
     app.add_option("OPERAND", inv.m_vecOperands, "its operands");
     app.set_version_flag("--version", "tessarin-cli " TESSARIN_VERSION);
@@ -191,7 +194,8 @@ CCallParser::CCallParser()
                "BOOK is locked; a script from a pipe or terminal locks BOOK only while a line runs.\n"
                "\nExit status: 0 success; 1 fraction overflow (repeat with --unbounded or in floating\n"
                "point), or --into left the slot as it was; 2 bad usage or bad input; 3 singular matrix,\n"
-               "or a system without solution. Messages go to standard error.\n";
+               "a system without solution, or a matrix that is not diagonalisable. Messages go to\n"
+               "standard error.\n";
     });
     m_pBook = pBook;
     m_pInto = pInto;

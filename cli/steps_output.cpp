@@ -2,6 +2,7 @@
 
 #include "cli/analysis_call.h"
 #include "cli/bad_input.h"
+#include "cli/eigen_call.h"
 #include "exchange/step_text.h"
 
 namespace {
@@ -9,18 +10,20 @@ namespace {
 bool HasSteps(const std::string& strOp)
 {
     return strOp == "reduce" || strOp == "echelon" || strOp == "canonical" || strOp == "inverse" || strOp == "det" ||
-           IsAnalysisOperation(strOp);
+           IsAnalysisOperation(strOp) || IsEigenOperation(strOp);
 }
 
 } // namespace
 
 void CheckStepsOptions(const std::string& strOp, bool bSteps, bool bLatex)
 {
-    if (bLatex && !bSteps)
-        throw CBadInput("--latex goes with --steps only (export --as latex writes one matrix)");
+    // The eigen-analysis's results have LaTeX of their own.
+    if (bLatex && !bSteps && !IsEigenOperation(strOp))
+        throw CBadInput("--latex goes with --steps, charpoly, minpoly, eigen and diagonalize only (export --as latex "
+                        "writes one matrix)");
     if (bSteps && !HasSteps(strOp))
         throw CBadInput("--steps goes with reduce, echelon, canonical, inverse, det, rank, trace, power, nullspace, "
-                        "colspace, rowspace, solve and lu only");
+                        "colspace, rowspace, solve, lu, charpoly, minpoly, eigen and diagonalize only");
 }
 
 CExactSteps RecordSteps(const std::string& strOp, const CMatrix& w)

@@ -587,7 +587,8 @@ TEST(CliAnalysisErrors, RefusedWithTheReason)
           "tessarin-cli: --unbounded is not needed with solve: it works with fractions of any size already\n" },
         { { "--whole", "rank", "1" }, 2, "tessarin-cli: --whole goes with --unbounded, power and solve only\n" },
         { { "--json", "det", "1" }, 2,
-          "tessarin-cli: --json goes with rank, trace, power, nullspace, colspace, rowspace, solve and lu only\n" },
+          "tessarin-cli: --json goes with rank, trace, power, nullspace, colspace, rowspace, solve, lu, charpoly, "
+          "minpoly, eigen and diagonalize only\n" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.vecArgs[0] + " " + c.vecArgs[1]);

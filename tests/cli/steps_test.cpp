@@ -140,11 +140,13 @@ TEST(CliStepsErrors, SingularAndMisuseEndAsWithoutSteps)
         }
     }
     const std::string kStepsRefusal = "tessarin-cli: --steps goes with reduce, echelon, canonical, inverse, det, "
-                                      "rank, trace, power, nullspace, colspace, rowspace, solve and lu only\n";
+                                      "rank, trace, power, nullspace, colspace, rowspace, solve, lu, charpoly, "
+                                      "minpoly, eigen and diagonalize only\n";
     const CRefusal misuse[] = {
         { { "--steps", "show", "1 2" }, 2, kStepsRefusal },
         { { "--steps", "mul", "1", "2" }, 2, kStepsRefusal },
-        { { "--latex", "reduce", "1 2" }, 2, "tessarin-cli: --latex goes with --steps only (export --as latex writes one matrix)\n" },
+        { { "--latex", "reduce", "1 2" }, 2, "tessarin-cli: --latex goes with --steps, charpoly, minpoly, eigen and diagonalize only "
+                                                "(export --as latex writes one matrix)\n" },
         { { "--steps", "inverse", "1 2" }, 2, "tessarin-cli: inverse needs a square matrix; this one is 1 x 2\n" },
     };
     for (const CRefusal& c : misuse) {
