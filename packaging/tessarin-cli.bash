@@ -6,7 +6,8 @@
 
 _tessarin_cli_ops='show list set undefine zero identity negate transpose conjugate
     float fraction reduce echelon canonical inverse det add sub mul scale
-    rank trace power nullspace colspace rowspace solve lu export import'
+    rank trace power nullspace colspace rowspace solve lu charpoly minpoly eigen diagonalize
+    export import'
 
 # The operands of an operation, one letter each: M a matrix (a defined slot of
 # BOOK or a literal), S any slot to write, D a defined slot, E one element, F a file,
@@ -161,7 +162,7 @@ _tessarin_cli()
                 det) opts='--steps --latex --unbounded' ;;
                 reduce | echelon | canonical | inverse) opts='--into --steps --latex --unbounded --whole' ;;
                 add | sub | mul | scale) opts='--into --unbounded --whole' ;;
-                rank | trace | lu) opts='--steps --latex --json' ;;
+                rank | trace | lu | charpoly | minpoly | eigen | diagonalize) opts='--steps --latex --json' ;;
                 power | solve) opts='--into --steps --latex --json --whole' ;;
                 nullspace | colspace | rowspace) opts='--into --steps --latex --json' ;;
                 *) opts='--into' ;;

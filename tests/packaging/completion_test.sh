@@ -82,6 +82,7 @@ expect "" tessarin-cli -w book.mtx power B ''
 expect "--into,--json,--latex,--steps,--whole" tessarin-cli -w book.mtx power B -2 ''
 expect "B,D" tessarin-cli -w book.mtx solve B ''
 expect "--json,--latex,--steps" tessarin-cli lu '1 2' ''
+expect "--json,--latex,--steps" tessarin-cli -w book.mtx eigen B ''
 expect "" tessarin-cli -w book.mtx list ''
 
 # The script's operations and their operands are those --help lists.
