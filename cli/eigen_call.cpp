@@ -182,12 +182,14 @@ private:
             steps.m_vecFactors.clear();
         return m_call.m_bLatex ? WriteEigenStepsLatex(m_r, steps) : WriteEigenStepsText(m_r, steps);
     }
-    // The JSON object's opening and its last members.
+    // The JSON object's opening, and its end with the steps when asked: what
+    // --steps prints before the result.
     std::string JsonStart() const { return "{\"operation\":" + JsonString(m_call.m_strOp); }
-    std::string JsonEnd(bool bReductions) const
+    std::string JsonEnd(const std::string& strSteps) const
     {
-        return (m_call.m_bSteps ? ",\"steps\":" + JsonString(Steps(bReductions)) : std::string()) + "}\n";
+        return (m_call.m_bSteps ? ",\"steps\":" + JsonString(strSteps) : std::string()) + "}\n";
     }
+    std::string JsonEnd(bool bReductions) const { return JsonEnd(m_call.m_bSteps ? Steps(bReductions) : std::string()); }
 
     const CAnalysisCall& m_call;
     CEigenSteps m_steps;
@@ -238,17 +240,22 @@ void CEigenRun::Minpoly()
 {
     const CPolynomial& m = m_r.m_minpoly;
     const std::vector<int> vecPowers = Multiplicities(m, m_r.m_vecFactors);
+    // The text's steps end in the factors' powers; in LaTeX they are the result's line.
+    const std::string strSteps =
+        !m_call.m_bSteps ? std::string()
+        : m_call.m_bLatex
+            ? Steps(false)
+            : Steps(false) + "\n# m(x) = " + Factored(m, m_r.m_vecFactors, vecPowers, false) +
+                  ": each factor of det(xI - A) to the least power with m(A) = 0\n";
     std::string& out = m_result.m_strOut;
     if (m_call.m_bJson) {
         out = JsonStart() + ",\"minpoly\":" + JsonCoefficients(m) + ",\"text\":" + JsonString(PolynomialText(m)) +
-              ",\"factors\":" + JsonFactors(m_r.m_vecFactors, vecPowers) + JsonEnd(false);
+              ",\"factors\":" + JsonFactors(m_r.m_vecFactors, vecPowers) + JsonEnd(strSteps);
     } else if (m_call.m_bSteps && m_call.m_bLatex) {
-        out = Steps(false) + "\\begin{align*}\n&m(x) = " + Factored(m, m_r.m_vecFactors, vecPowers, true) + " = " +
+        out = strSteps + "\\begin{align*}\n&m(x) = " + Factored(m, m_r.m_vecFactors, vecPowers, true) + " = " +
               PolynomialLatex(m) + "\n\\end{align*}\n";
     } else if (m_call.m_bSteps) {
-        out = Steps(false) + "\n# m(x) = " + Factored(m, m_r.m_vecFactors, vecPowers, false) +
-              ": each factor of det(xI - A) to the least power with m(A) = 0\n\n# result\n" + PolynomialText(m) +
-              "\n";
+        out = strSteps + "\n# result\n" + PolynomialText(m) + "\n";
     } else {
         out = (m_call.m_bLatex ? PolynomialLatex(m) : PolynomialText(m)) + "\n";
         m_result.m_bValue = true;
