@@ -172,7 +172,7 @@ CCallParser::CCallParser()
     app.add_flag("--json", inv.m_bJson,
                  "rank, trace, power, nullspace, colspace, rowspace, solve, lu, charpoly, minpoly, eigen, "
                  "diagonalize: print the result as one JSON object on one line, each text printed without it as "
-                 "a named string");
+                 "a named string (the eigen-analysis's coefficients, factors and bases as arrays)");
     app.add_option("OP", inv.m_strOp, "the operation (listed below)");
     app.add_option("OPERAND", inv.m_vecOperands, "its operands");
     app.set_version_flag("--version", "tessarin-cli " TESSARIN_VERSION);
