@@ -8,6 +8,7 @@
 #pragma once
 
 #include "algorithms/arithmetic.h"
+#include "algorithms/row_reduction.h"
 #include "algorithms/step_record.h"
 
 template <class M>
@@ -69,4 +70,112 @@ typename M::Element DeterminantOf(const M& m, CStepRecordOf<M>& steps)
     expansion.m_matrix = sum;
     steps.m_vecSteps.push_back(expansion);
     return sum.m_elem[0][0];
+}
+
+// The determinant by row reduction, step by step: Row Reduce (the swaps and the
+// additions of multiples, no scaling) makes the matrix triangular; each swap
+// multiplies the determinant by -1 and an addition leaves it, so it is (-1)^swaps
+// times the product of the diagonal. A square m of order 1..8.
+template <class M>
+typename M::Element DeterminantByRowsOf(const M& m, CStepRecordOf<M>& steps)
+{
+    using Element = typename M::Element;
+    M r = m;
+    ReduceRecorded(r, &steps, [](auto& x, auto& rec) { RowReduceOf(x, rec); });
+    int nSwaps = 0;
+    for (const auto& step : steps.m_vecSteps)
+        nSwaps += step.m_kind == EStep::SwapRows;
+    const int n = r.m_nRows;
+    CStepOf<M> diagonal;
+    diagonal.m_kind = EStep::Diagonal;
+    diagonal.m_nOther = nSwaps;
+    Element product = r.m_elem[0][0];
+    diagonal.m_vecLeft.push_back(product);
+    for (int i = 1; i < n; ++i) {
+        diagonal.m_vecLeft.push_back(r.m_elem[i][i]);
+        product = product * r.m_elem[i][i];
+    }
+    if (nSwaps % 2)
+        product = -product;
+    diagonal.m_value = product;
+    diagonal.m_matrix = M(1, 1);
+    diagonal.m_matrix.m_elem[0][0] = product;
+    steps.m_vecSteps.push_back(diagonal);
+    return product;
+}
+
+// The cofactor expansion along the row or column with the most zero entries (the
+// first such row, else column, on a tie), step by step: each nonzero entry's
+// minor with its determinant, then the signed sum. Its value is the determinant's.
+template <class M>
+typename M::Element DeterminantAlongLineOf(const M& m, CStepRecordOf<M>& steps)
+{
+    using Element = typename M::Element;
+    const int n = m.m_nRows;
+    steps.Add(EStep::Start, m);
+    if (n == 1)
+        return m.m_elem[0][0];
+    int nBestRow = 0, nBestCol = 0, nZeros = -1;
+    for (int i = 0; i < n; ++i) {
+        int nRowZeros = 0;
+        for (int j = 0; j < n; ++j)
+            nRowZeros += CArithmetic<M>::IsZero(m.m_elem[i][j]);
+        if (nRowZeros > nZeros) {
+            nZeros = nRowZeros;
+            nBestRow = i + 1;
+        }
+    }
+    for (int j = 0; j < n; ++j) {
+        int nColZeros = 0;
+        for (int i = 0; i < n; ++i)
+            nColZeros += CArithmetic<M>::IsZero(m.m_elem[i][j]);
+        if (nColZeros > nZeros) {
+            nZeros = nColZeros;
+            nBestRow = 0;
+            nBestCol = j + 1;
+        }
+    }
+    auto& choose = steps.Add(EStep::ChooseLine, m);
+    choose.m_nRow = nBestRow;
+    choose.m_nOther = nBestCol;
+    choose.m_nLead = nZeros;
+
+    CStepOf<M> sum;
+    sum.m_kind = EStep::LineSum;
+    Element total;
+    bool bFirst = true;
+    for (int k = 0; k < n; ++k) {
+        const int i = nBestRow ? nBestRow - 1 : k, j = nBestRow ? k : nBestCol - 1;
+        const Element& a = m.m_elem[i][j];
+        if (CArithmetic<M>::IsZero(a))
+            continue;
+        M minor(n - 1, n - 1);
+        for (int r = 0, rr = 0; r < n; ++r) {
+            if (r == i)
+                continue;
+            for (int c = 0, cc = 0; c < n; ++c)
+                if (c != j)
+                    minor.m_elem[rr][cc++] = m.m_elem[r][c];
+            ++rr;
+        }
+        const Element d = DeterminantOf(minor);
+        auto& step = steps.Add(EStep::LineMinor, minor);
+        step.m_nRow = i + 1;
+        step.m_nOther = j + 1;
+        step.m_value = d;
+        const int nSign = (i + j) % 2 ? -1 : 1;
+        sum.m_vecSigns.push_back(nSign);
+        sum.m_vecLeft.push_back(a);
+        sum.m_vecRight.push_back(d);
+        const Element t = a * d;
+        total = bFirst ? (nSign < 0 ? -t : t) : (nSign < 0 ? total - t : total + t);
+        bFirst = false;
+    }
+    if (bFirst)
+        total = m.m_elem[nBestRow ? nBestRow - 1 : 0][nBestRow ? 0 : nBestCol - 1]; // a zero line: 0
+    sum.m_value = total;
+    sum.m_matrix = M(1, 1);
+    sum.m_matrix.m_elem[0][0] = total;
+    steps.m_vecSteps.push_back(sum);
+    return total;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "algorithms/determinant.h"
 #include "matrix/alerts.h"
 
 namespace {
@@ -50,6 +51,9 @@ bool RecordChecked(EStepsOp op, const CMatrix& w, CStepRecord* pRecord)
     case EStepsOp::Determinant:
         m.Determinant(pRecord);
         break;
+    case EStepsOp::DeterminantByRows:
+    case EStepsOp::DeterminantAlongLine:
+        return false;
     }
     return g_bOverflow != 0;
 }
@@ -76,8 +80,12 @@ CExactSteps RecordExactSteps(EStepsOp op, const CMatrix& m)
     case EStepsOp::Inverse:
         big = big.Inverse(&steps.m_bSingular, &steps.m_record);
         break;
-    case EStepsOp::Determinant: {
-        const CBigElement d = big.Determinant(&steps.m_record);
+    case EStepsOp::Determinant:
+    case EStepsOp::DeterminantByRows:
+    case EStepsOp::DeterminantAlongLine: {
+        const CBigElement d = op == EStepsOp::Determinant ? big.Determinant(&steps.m_record)
+                              : op == EStepsOp::DeterminantByRows ? DeterminantByRowsOf(big, steps.m_record)
+                                                                  : DeterminantAlongLineOf(big, steps.m_record);
         big = CBigMatrix(1, 1);
         big.m_elem[0][0] = d;
         break;

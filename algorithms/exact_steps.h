@@ -13,7 +13,9 @@
 #include "algorithms/unbounded.h"
 #include "matrix/matrix.h"
 
-enum class EStepsOp { RowReduce, RowEchelon, RowCanonical, Inverse, Determinant };
+// DeterminantByRows and DeterminantAlongLine have no 32-bit command: they only
+// show the determinant another way, never overflow.
+enum class EStepsOp { RowReduce, RowEchelon, RowCanonical, Inverse, Determinant, DeterminantByRows, DeterminantAlongLine };
 
 struct CExactSteps
 {

@@ -33,6 +33,12 @@ enum class EStep {
     Minor,       // minor of row 1, column m_nOther, and its determinant m_value
     Expansion,   // m_value = sum of m_vecLeft[j] * m_vecRight[j], signs alternating from +
                  // (order 2: the two products (a11 a22) - (a21 a12)); 1 x 1 matrix
+    ChooseLine,  // expand along row m_nRow (or column m_nOther when m_nRow is 0), which has m_nLead zeros
+    LineMinor,   // the minor without row m_nRow and column m_nOther, and its determinant m_value
+    LineSum,     // m_value = sum of m_vecSigns[j] * m_vecLeft[j] * m_vecRight[j] over the line's nonzero
+                 // entries (the entry, the minor's determinant); 1 x 1 matrix
+    Diagonal,    // the reduced matrix is triangular: m_value = (-1)^m_nOther (m_nOther row swaps) times
+                 // the product of its diagonal m_vecLeft; 1 x 1 matrix
 };
 
 template <class M>
@@ -49,6 +55,7 @@ struct CStepOf
     Element m_value;
     std::vector<Element> m_vecLeft;
     std::vector<Element> m_vecRight;
+    std::vector<int> m_vecSigns;
     M m_matrix; // after the step
 };
 

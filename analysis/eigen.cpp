@@ -22,7 +22,7 @@ namespace {
 // double nearest the ball's midpoint is the value's. The roots are found to a
 // first precision and refined while a value falls short of it.
 constexpr slong kAccuracy = 60;
-constexpr slong kFirstPrecision = 192;
+constexpr slong kFirstPrecision = 96;
 
 mpq_class Mpq(const fmpq_poly_t p, slong n)
 {
@@ -245,6 +245,60 @@ void WriteXMinusA(const fmpq_mat_t m, int n, CEigenSteps& steps)
         }
 }
 
+// The eigenvector of a root a of a factor that divides the characteristic
+// polynomial p once, without a reduction over Q(a): with q(x) = p(x) / (x - a),
+// q(A) w lies in the eigenspace of a (of dimension 1) for every w, and is not 0
+// for some unit vector w. The reduced form's free column is the last one where
+// that vector is nonzero (the first column that depends on those before it),
+// so divided by that entry it is the very vector the reduction reads off.
+bool SimpleEigenvector(const std::vector<std::vector<CFieldElement>>& a, const fmpq_poly_t p, const CFieldElement& alpha,
+                       std::vector<std::vector<CFieldElement>>* pBasis, std::vector<int>* pFree)
+{
+    const int n = static_cast<int>(a.size());
+    // Synthetic division: q_(n-1) = 1, q_(i-1) = p_i + a q_i.
+    std::vector<CFieldElement> q(n);
+    q[n - 1] = CFieldElement::MakeFraction(1);
+    for (int i = n - 1; i >= 1; --i) {
+        mpq_class c;
+        fmpq_poly_get_coeff_mpq(c.get_mpq_t(), p, i);
+        q[i - 1] = CFieldElement::Rational(c.get_mpq_t()) + alpha * q[i];
+    }
+    std::vector<std::vector<mpq_class>> rational(n, std::vector<mpq_class>(n));
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            fmpq_poly_get_coeff_mpq(rational[i][j].get_mpq_t(), a[i][j].m_p, 0);
+    for (int w = 0; w < n; ++w) {
+        // The Krylov vectors A^i e_w, and the sum of q_i times them.
+        std::vector<mpq_class> u(n, 0);
+        u[w] = 1;
+        std::vector<CFieldElement> v(n, CFieldElement::MakeFraction(0));
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j)
+                if (sgn(u[j]) != 0)
+                    v[j] = v[j] + q[i] * CFieldElement::Rational(u[j].get_mpq_t());
+            if (i + 1 < n) {
+                std::vector<mpq_class> next(n, 0);
+                for (int r = 0; r < n; ++r)
+                    for (int c = 0; c < n; ++c)
+                        next[r] += rational[r][c] * u[c];
+                u = std::move(next);
+            }
+        }
+        int nFree = n;
+        while (nFree > 0 && v[nFree - 1].IsZero())
+            --nFree;
+        if (nFree == 0)
+            continue;
+        const CFieldElement scale = v[nFree - 1].Reciprocal();
+        for (CFieldElement& e : v)
+            e = e * scale;
+        pBasis->assign(1, std::move(v));
+        pFree->assign(1, nFree);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 CEigenAnalysis AnalyseEigen(const CMatrix& a, CEigenSteps* pSteps)
@@ -312,30 +366,35 @@ CEigenAnalysis AnalyseEigen(const CMatrix& a, CEigenSteps* pSteps)
                 vecA[i][j] = CFieldElement::Rational(q.get_mpq_t());
                 shifted.m_elem[i][j] = i == j ? vecA[i][j] - alpha : vecA[i][j];
             }
-        CStepRecordOf<CFieldMatrix> record;
-        ReduceRecorded(shifted, pSteps ? &record : nullptr,
-                       [](auto& x, auto& steps) { RowCanonicalReduceOf(x, steps); });
-
         std::vector<int> vecPivots, vecFree;
-        std::vector<bool> vecIsPivot(n, false);
-        for (int i = 1; i <= n; ++i) {
-            const int j = row_reduction::LeadingColumn(shifted, i);
-            if (j != row_reduction::kNoLead) {
-                vecPivots.push_back(j);
-                vecIsPivot[j - 1] = true;
+        std::vector<std::vector<CFieldElement>> vecBasis;
+        CStepRecordOf<CFieldMatrix> record;
+        if (pSteps || nMultiplicity > 1 || !SimpleEigenvector(vecA, cp, alpha, &vecBasis, &vecFree)) {
+            ReduceRecorded(shifted, pSteps ? &record : nullptr,
+                           [](auto& x, auto& steps) { RowCanonicalReduceOf(x, steps); });
+            std::vector<bool> vecIsPivot(n, false);
+            for (int i = 1; i <= n; ++i) {
+                const int j = row_reduction::LeadingColumn(shifted, i);
+                if (j != row_reduction::kNoLead) {
+                    vecPivots.push_back(j);
+                    vecIsPivot[j - 1] = true;
+                }
+            }
+            for (int j = 1; j <= n; ++j)
+                if (!vecIsPivot[j - 1])
+                    vecFree.push_back(j);
+            // One vector per free column, that variable 1.
+            for (const int nFree : vecFree) {
+                std::vector<CFieldElement> v(n);
+                for (int i = 0; i < n; ++i)
+                    v[i] = CFieldElement::MakeFraction(i + 1 == nFree ? 1 : 0);
+                for (std::size_t r = 0; r < vecPivots.size(); ++r)
+                    v[vecPivots[r] - 1] = -shifted.m_elem[r][nFree - 1];
+                vecBasis.push_back(std::move(v));
             }
         }
-        for (int j = 1; j <= n; ++j)
-            if (!vecIsPivot[j - 1])
-                vecFree.push_back(j);
-        // One vector per free column, that variable 1; each checked: A v = a v in Q(a).
-        std::vector<std::vector<CFieldElement>> vecBasis;
-        for (const int nFree : vecFree) {
-            std::vector<CFieldElement> v(n);
-            for (int i = 0; i < n; ++i)
-                v[i] = CFieldElement::MakeFraction(i + 1 == nFree ? 1 : 0);
-            for (std::size_t r = 0; r < vecPivots.size(); ++r)
-                v[vecPivots[r] - 1] = -shifted.m_elem[r][nFree - 1];
+        // Each checked: A v = a v in Q(a).
+        for (const auto& v : vecBasis)
             for (int i = 0; i < n; ++i) {
                 CFieldElement sum = -(alpha * v[i]);
                 for (int j = 0; j < n; ++j)
@@ -343,8 +402,6 @@ CEigenAnalysis AnalyseEigen(const CMatrix& a, CEigenSteps* pSteps)
                 if (!sum.IsZero())
                     throw std::logic_error("an eigenvector failed its check");
             }
-            vecBasis.push_back(std::move(v));
-        }
         const int nGeometric = static_cast<int>(vecFree.size());
         if (nGeometric < nMultiplicity)
             result.m_bDiagonalizable = false;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "algorithms/row_reduction.h"
 #include "exchange/exact_text.h"
 
 namespace {
@@ -59,6 +60,34 @@ std::string Products(const CBigStep& step, EPrecision precision)
     return str;
 }
 
+// "-(a)(d) + (b)(e)": the terms of an expansion along a line, each with its sign.
+std::string SignedProducts(const CBigStep& step, EPrecision precision, bool bLatex)
+{
+    std::string str;
+    for (std::size_t j = 0; j < step.m_vecLeft.size(); ++j) {
+        const bool bMinus = step.m_vecSigns[j] < 0;
+        str += j == 0 ? (bMinus ? "-" : "") : (bMinus ? " - " : " + ");
+        str += bLatex ? "(" + ExactElementLatex(step.m_vecLeft[j], precision) + ")(" +
+                            ExactElementLatex(step.m_vecRight[j], precision) + ")"
+                      : Parenthesized(step.m_vecLeft[j], precision) + Parenthesized(step.m_vecRight[j], precision);
+    }
+    return str.empty() ? "0" : str;
+}
+
+// "(2)(3)(5)": the diagonal of a triangular matrix.
+std::string DiagonalProduct(const CBigStep& step, EPrecision precision, bool bLatex)
+{
+    std::string str;
+    for (const CBigElement& e : step.m_vecLeft)
+        str += "(" + (bLatex ? ExactElementLatex(e, precision) : ExactElementText(e, precision)) + ")";
+    return str;
+}
+
+std::string Swaps(int n)
+{
+    return std::to_string(n) + (n == 1 ? " row swap" : " row swaps");
+}
+
 // A 2 x 2 minor written out: (m11)(m22) - (m21)(m12).
 std::string TwoByTwo(const CBigMatrix& m, EPrecision precision)
 {
@@ -88,6 +117,8 @@ std::string Coefficient(const CBigElement& e, EPrecision precision)
     const std::string str = Tex(e, precision);
     if (str == "1")
         return "";
+    if (str == "-1")
+        return "-";
     return IsReal(e) ? str + " " : "(" + str + ") ";
 }
 
@@ -165,6 +196,18 @@ std::string TexLine(const CBigStep& step, bool bNamed, EPrecision precision)
     }
     case EStep::Expansion:
         return "\\det A = " + TexProducts(step, precision) + " = " + Tex(step.m_value, precision);
+    case EStep::ChooseLine:
+        return "\\text{expand along " +
+               (step.m_nRow ? "row " + std::to_string(step.m_nRow) : "column " + std::to_string(step.m_nOther)) +
+               ", which has " + std::to_string(step.m_nLead) + " zero" + (step.m_nLead == 1 ? "" : "s") + "}";
+    case EStep::LineMinor:
+        return "\\det M_{" + std::to_string(step.m_nRow) + "," + std::to_string(step.m_nOther) +
+               "} = " + TexMatrix(m, precision, "vmatrix") + " = " + Tex(step.m_value, precision);
+    case EStep::LineSum:
+        return "\\det A = " + SignedProducts(step, precision, true) + " = " + Tex(step.m_value, precision);
+    case EStep::Diagonal:
+        return "\\det A = " + std::string(step.m_nOther % 2 ? "-" : "") + DiagonalProduct(step, precision, true) +
+               " = " + Tex(step.m_value, precision) + "\\quad\\text{(" + Swaps(step.m_nOther) + ")}";
     }
     return std::string();
 }
@@ -196,6 +239,21 @@ std::string TitleOf(const CBigStep& step, EPrecision precision)
                ExactElementText(step.m_value, precision);
     case EStep::Expansion:
         return "det = " + Products(step, precision) + " = " + ExactElementText(step.m_value, precision);
+    case EStep::ChooseLine:
+        return "expand along " +
+               (step.m_nRow ? "row " + std::to_string(step.m_nRow) : "column " + std::to_string(step.m_nOther)) +
+               ", which has the most zeros (" + std::to_string(step.m_nLead) + ")";
+    case EStep::LineMinor:
+        return "det M" + std::to_string(step.m_nRow) + "," + std::to_string(step.m_nOther) + " = " +
+               (step.m_matrix.m_nRows == 2 ? TwoByTwo(step.m_matrix, precision) + " = " : std::string()) +
+               ExactElementText(step.m_value, precision);
+    case EStep::LineSum:
+        return "det = " + SignedProducts(step, precision, false) + " = " + ExactElementText(step.m_value, precision);
+    case EStep::Diagonal:
+        return "det = " + std::string(step.m_nOther % 2 ? "-" : "") + DiagonalProduct(step, precision, false) +
+               " = " + ExactElementText(step.m_value, precision) + ": the matrix is triangular, " +
+               Swaps(step.m_nOther) + " changed the sign " + std::to_string(step.m_nOther) + " time" +
+               (step.m_nOther == 1 ? "" : "s");
     }
     return std::string();
 }
@@ -297,12 +355,107 @@ std::string LatexElement(const CBigElement& e, EPrecision precision)
     return Tex(e, precision);
 }
 
+namespace {
+
+std::string Subscript(int n)
+{
+    static const char* const kDigits[] = { "₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉" };
+    std::string str;
+    for (const char ch : std::to_string(n))
+        str += kDigits[ch - '0'];
+    return str;
+}
+
+std::string TextbookRow(int n)
+{
+    return "R" + Subscript(n);
+}
+
+// A coefficient in front of a row as a textbook writes it: "4", "(1/2)", "2.5",
+// "(1 + 2i)"; "" for 1; the sign is the caller's.
+std::string TextbookCoefficient(const CBigElement& e)
+{
+    std::string str = ExactElementText(e, EPrecision::Grid);
+    if (str == "1")
+        return "";
+    const bool bPlain = IsReal(e) && str.find('/') == std::string::npos;
+    return bPlain ? str : "(" + str + ")";
+}
+
+// The value's sign taken out, where a real value has one.
+bool Negative(const CBigElement& e, CBigElement* pMagnitude)
+{
+    double d = 0.0;
+    if (!RealValue(e, &d) || !(d < 0.0)) {
+        *pMagnitude = e;
+        return false;
+    }
+    *pMagnitude = -e;
+    return true;
+}
+
+std::string TextbookTitle(const CBigStep& step)
+{
+    const std::string r = TextbookRow(step.m_nRow), o = TextbookRow(step.m_nOther);
+    CBigElement magnitude;
+    switch (step.m_kind) {
+    case EStep::SwapRows:
+        return r + " ↔ " + o;
+    case EStep::AddMultiple: {
+        const bool bMinus = Negative(step.m_value, &magnitude);
+        return r + " ← " + r + (bMinus ? " − " : " + ") + TextbookCoefficient(magnitude) + o;
+    }
+    case EStep::ScaleRow: {
+        const bool bMinus = Negative(step.m_value, &magnitude);
+        return r + " ← " + (bMinus ? "−" : "") + TextbookCoefficient(magnitude) + r;
+    }
+    default:
+        return TitleOf(step, EPrecision::Grid);
+    }
+}
+
+// Why a row operation was chosen, read off the matrix before it.
+std::string Reason(const CBigStep& step, const CBigMatrix& before)
+{
+    switch (step.m_kind) {
+    case EStep::SwapRows: {
+        const int c = row_reduction::LeadingColumn(step.m_matrix, step.m_nRow);
+        if (c == row_reduction::kNoLead)
+            return "a zero row goes below the others";
+        return "the leading entry of column " + std::to_string(c) + " is in row " + std::to_string(step.m_nOther) +
+               ", so it comes up to row " + std::to_string(step.m_nRow);
+    }
+    case EStep::AddMultiple: {
+        const int c = row_reduction::LeadingColumn(before, step.m_nOther);
+        return "clear column " + std::to_string(c) + (step.m_nRow > step.m_nOther ? " below" : " above") +
+               " the pivot of row " + std::to_string(step.m_nOther);
+    }
+    case EStep::ScaleRow:
+        return "scale the pivot of row " + std::to_string(step.m_nRow) + " (column " + std::to_string(step.m_nLead) +
+               ") to 1";
+    case EStep::Minor:
+        return "strike out row 1 and column " + std::to_string(step.m_nOther);
+    case EStep::LineMinor:
+        return "strike out row " + std::to_string(step.m_nRow) + " and column " + std::to_string(step.m_nOther);
+    case EStep::Expansion:
+        return "each entry of row 1 times its cofactor, signs alternating";
+    case EStep::LineSum:
+        return "each nonzero entry of the line times its cofactor, sign (-1)^(i+j)";
+    default:
+        return std::string();
+    }
+}
+
+} // namespace
+
 std::vector<CShownStep> ShownSteps(const CBigStepRecord& record)
 {
     std::vector<CShownStep> vecShown;
     for (const CShown& shown : ShownOf(record)) {
         const auto& step = record.m_vecSteps[shown.m_nStep];
-        vecShown.push_back({ TitleOf(step, EPrecision::Grid), record.m_vecSteps[shown.m_nMatrix].m_matrix });
+        const CBigMatrix& before = shown.m_nStep > 0 ? record.m_vecSteps[shown.m_nStep - 1].m_matrix : step.m_matrix;
+        vecShown.push_back({ TitleOf(step, EPrecision::Grid), TextbookTitle(step), Reason(step, before),
+                             record.m_vecSteps[shown.m_nMatrix].m_matrix });
     }
     return vecShown;
 }

@@ -23,7 +23,9 @@
 // LaTeX writers show the same.
 struct CShownStep
 {
-    std::string m_strTitle;
+    std::string m_strTitle;    // as tessarin-cli --steps prints it: "R3 <- R3 + (-4) R2"
+    std::string m_strTextbook; // as a textbook writes it: "R₃ ← R₃ − 4R₂" (the title where they agree)
+    std::string m_strReason;   // why the step was chosen, in a few words ("clear column 1 below the pivot"); may be empty
     CBigMatrix m_matrix;
 };
 std::vector<CShownStep> ShownSteps(const CBigStepRecord& record);

@@ -187,3 +187,34 @@ TEST(Eigen, FloatMatrices)
 }
 
 } // namespace
+
+namespace {
+
+// Without steps a simple eigenvalue's vector comes from q(A) w, with steps from
+// the reduction of A - aI: they must be the one normalised vector.
+TEST(Eigen, FastVectorsAreTheReductionsOwn)
+{
+    std::mt19937_64 rng(31);
+    std::uniform_int_distribution<int> size(2, 6), entry(-9, 9);
+    for (int t = 0; t < 30; ++t) {
+        const int n = size(rng);
+        CMatrix a(n, n);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                a.m_elem[i][j] = Fraction(t % 4 == 0 && j == 0 ? 0 : entry(rng));
+        CEigenSteps steps;
+        const CEigenAnalysis fast = AnalyseEigen(a), slow = AnalyseEigen(a, &steps);
+        ASSERT_EQ(fast.m_vecValues.size(), slow.m_vecValues.size()) << "t = " << t;
+        for (std::size_t k = 0; k < fast.m_vecValues.size(); ++k) {
+            const auto& f = fast.m_vecValues[k];
+            const auto& s = slow.m_vecValues[k];
+            EXPECT_EQ(AlgebraicText(f.m_value), AlgebraicText(s.m_value));
+            ASSERT_EQ(f.m_vecBasis.size(), s.m_vecBasis.size()) << "t = " << t;
+            for (std::size_t b = 0; b < f.m_vecBasis.size(); ++b)
+                for (std::size_t i = 0; i < f.m_vecBasis[b].size(); ++i)
+                    EXPECT_EQ(AlgebraicText(f.m_vecBasis[b][i]), AlgebraicText(s.m_vecBasis[b][i])) << "t = " << t;
+        }
+    }
+}
+
+} // namespace

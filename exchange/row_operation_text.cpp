@@ -1,0 +1,221 @@
+#include "exchange/row_operation_text.h"
+
+#include <cctype>
+
+#include "exchange/entry_refusal.h"
+#include "exchange/exchange_formats.h"
+#include "matrix/matrix.h"
+#include "numbers/element.h"
+
+namespace {
+
+bool IsOne(const CElement& e)
+{
+    if (e.m_kind == kindFraction)
+        return e.m_den != 0 && e.m_num == e.m_den;
+    return e.m_kind == kindFloat && e.m_re == 1.0 && e.m_im == 0.0;
+}
+
+const char kForms[] = "write R1 <-> R2, R2 <- (1/2) R2, R2 <- R2 / 2 or R3 <- R3 - 3 R1";
+
+// The text without blanks, the textbook's signs in ASCII.
+std::string Normalised(std::string_view text)
+{
+    static const struct
+    {
+        const char* pszFrom;
+        const char* pszTo;
+    } kSigns[] = {
+        { "\u2190", "<-" }, { "\u2194", "<->" }, { "\u2212", "-" }, { "\u00b7", "*" }, { "\u00d7", "*" },
+        { "\u2080", "0" },  { "\u2081", "1" },   { "\u2082", "2" }, { "\u2083", "3" }, { "\u2084", "4" },
+        { "\u2085", "5" },  { "\u2086", "6" },   { "\u2087", "7" }, { "\u2088", "8" }, { "\u2089", "9" },
+    };
+    std::string str;
+    for (std::size_t i = 0; i < text.size();) {
+        bool bSign = false;
+        for (const auto& sign : kSigns) {
+            const std::string_view from(sign.pszFrom);
+            if (text.substr(i, from.size()) == from) {
+                str += sign.pszTo;
+                i += from.size();
+                bSign = true;
+                break;
+            }
+        }
+        if (bSign)
+            continue;
+        const char ch = text[i++];
+        if (ch != ' ' && ch != '\t')
+            str += ch;
+    }
+    return str;
+}
+
+class CReader
+{
+public:
+    CReader(const std::string& str, int nRows) : m_str(str), m_nRows(nRows) {}
+
+    bool AtEnd() const { return m_n == m_str.size(); }
+    bool Take(const char* psz)
+    {
+        const std::string_view s(psz);
+        if (m_str.compare(m_n, s.size(), s) != 0)
+            return false;
+        m_n += s.size();
+        return true;
+    }
+    bool PeekRow() const { return m_n < m_str.size() && (m_str[m_n] == 'R' || m_str[m_n] == 'r'); }
+    // "R3": its number; throws the reason for a row that does not exist.
+    int Row()
+    {
+        if (!PeekRow())
+            throw std::string("expected a row such as R2 at '" + m_str.substr(m_n) + "'; " + kForms);
+        ++m_n;
+        std::size_t nStart = m_n;
+        while (m_n < m_str.size() && std::isdigit(static_cast<unsigned char>(m_str[m_n])))
+            ++m_n;
+        if (nStart == m_n || m_n - nStart > 3)
+            throw std::string("a row is R and its number, such as R2; ") + kForms;
+        const int nRow = std::stoi(m_str.substr(nStart, m_n - nStart));
+        if (nRow < 1 || nRow > m_nRows)
+            throw "there is no row " + std::to_string(nRow) + ": the matrix has " + std::to_string(m_nRows) +
+                " row" + (m_nRows == 1 ? "" : "s");
+        return nRow;
+    }
+    // A number: "(any entry)", or a run of the characters a plain number has.
+    CElement Number()
+    {
+        std::string strText;
+        if (Take("(")) {
+            const std::size_t nEnd = m_str.find(')', m_n);
+            if (nEnd == std::string::npos)
+                throw std::string("a '(' without its ')'");
+            strText = m_str.substr(m_n, nEnd - m_n);
+            m_n = nEnd + 1;
+        } else {
+            const std::size_t nStart = m_n;
+            while (m_n < m_str.size() && (std::isdigit(static_cast<unsigned char>(m_str[m_n])) || m_str[m_n] == '.' ||
+                                          m_str[m_n] == '/' || ((m_str[m_n] == 'e' || m_str[m_n] == 'E') && m_n > nStart)))
+                ++m_n;
+            strText = m_str.substr(nStart, m_n - nStart);
+        }
+        if (strText.empty())
+            throw std::string("expected a number at '") + m_str.substr(m_n) + "'; " + kForms;
+        const std::string strWhy = EntryRefusal(strText);
+        if (!strWhy.empty())
+            throw "the number '" + strText + "' " + strWhy;
+        CElement e;
+        e.Parse(strText.c_str());
+        return e;
+    }
+    // "[sign][number][*]R" before a row: the coefficient, 1 when there is none.
+    CElement Coefficient(bool bNegative)
+    {
+        CElement e = CElement::MakeFraction(1);
+        if (!PeekRow()) {
+            e = Number();
+            Take("*");
+        }
+        return bNegative ? -e : e;
+    }
+    // "/ d" or "* k" after a row, folded into the coefficient.
+    void Divisor(CElement& e)
+    {
+        if (Take("/")) {
+            const CElement d = Number();
+            if (IsZero(d))
+                throw std::string("dividing by 0 is not a row operation");
+            e = e * d.Reciprocal();
+        } else if (Take("*")) {
+            e = e * Number();
+        }
+    }
+
+private:
+    const std::string& m_str;
+    std::size_t m_n = 0;
+    int m_nRows;
+};
+
+} // namespace
+
+std::string ReadRowOperation(std::string_view text, int nRows, CRowOperation* pOp)
+{
+    const std::string str = Normalised(text);
+    CReader reader(str, nRows);
+    CRowOperation op;
+    // A factor folded of two numbers (R2 / 3, k R1 / 5) is one 32-bit fraction.
+    // The caller's flag is left as it was.
+    struct CRestore
+    {
+        int nBefore = g_bOverflow;
+        ~CRestore() { g_bOverflow = nBefore; }
+    } restore;
+    g_bOverflow = 0;
+    try {
+        op.m_nRow = reader.Row();
+        if (reader.Take("<->")) {
+            op.m_kind = ERowOperation::Swap;
+            op.m_nOther = reader.Row();
+            if (op.m_nOther == op.m_nRow)
+                return "swapping a row with itself changes nothing: name two rows";
+        } else if (reader.Take("<-")) {
+            const bool bNegative = reader.Take("-");
+            if (!bNegative)
+                reader.Take("+");
+            CElement first = reader.Coefficient(bNegative);
+            const int nFirst = reader.Row();
+            reader.Divisor(first);
+            if (reader.AtEnd()) {
+                // R2 <- k R2
+                if (nFirst != op.m_nRow)
+                    return "R" + std::to_string(op.m_nRow) + " <- ... R" + std::to_string(nFirst) +
+                           " replaces a row by another; " + kForms;
+                op.m_kind = ERowOperation::Scale;
+                op.m_factor = first;
+                if (IsZero(op.m_factor))
+                    return "scaling a row by 0 is not a row operation: it cannot be undone";
+            } else {
+                // R3 <- R3 +- k R1
+                const bool bMinus = reader.Take("-");
+                if (!bMinus && !reader.Take("+"))
+                    throw std::string("expected + or - after R") + std::to_string(nFirst) + "; " + kForms;
+                if (nFirst != op.m_nRow || !IsOne(first))
+                    return "the row that changes comes first, once: R" + std::to_string(op.m_nRow) + " <- R" +
+                           std::to_string(op.m_nRow) + " + k R" + "j";
+                CElement k = reader.Coefficient(bMinus);
+                op.m_nOther = reader.Row();
+                reader.Divisor(k);
+                if (!reader.AtEnd())
+                    throw std::string("unexpected '") + str.substr(str.size() - 1) + "' at the end; " + kForms;
+                if (op.m_nOther == op.m_nRow)
+                    return "adding a multiple of a row to itself is not a row operation: it scales the row";
+                op.m_kind = ERowOperation::AddMultiple;
+                op.m_factor = k;
+            }
+        } else {
+            throw std::string("expected <- or <-> after R") + std::to_string(op.m_nRow) + "; " + kForms;
+        }
+    } catch (const std::string& strWhy) {
+        return strWhy;
+    }
+    if (g_bOverflow)
+        return "the factor does not fit the workbook's 32-bit fractions";
+    *pOp = op;
+    return std::string();
+}
+
+std::string RowOperationText(const CRowOperation& op)
+{
+    const std::string r = "R" + std::to_string(op.m_nRow), o = "R" + std::to_string(op.m_nOther);
+    switch (op.m_kind) {
+    case ERowOperation::Swap:
+        return r + " <-> " + o;
+    case ERowOperation::Scale:
+        return r + " <- (" + FullElementText(op.m_factor) + ") " + r;
+    case ERowOperation::AddMultiple:
+        return r + " <- " + r + " + (" + FullElementText(op.m_factor) + ") " + o;
+    }
+    return std::string();
+}
