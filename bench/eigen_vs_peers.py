@@ -20,8 +20,8 @@ irreducible factors with the same multiplicities as gp's, and the same number of
 distinct eigenvalues and of eigenvectors as gp and SymPy.
 
 The three runs are interleaved ROUNDS times and the medians of their wall times
-and CPU times (user + system) compared. SymPy takes a large fraction of a second
-a matrix: with SYMPY_COUNT below 100 it analyses only the first SYMPY_COUNT
+and CPU times (user + system) compared. SymPy takes about a fifth of a second a
+matrix: with SYMPY_COUNT below 100 it analyses only the first SYMPY_COUNT
 matrices and its times are scaled to 100, which the output says.
 """
 import json
