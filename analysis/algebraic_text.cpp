@@ -98,13 +98,23 @@ std::string Polynomial(const CPolynomial& p, const char* pszVariable, bool bLate
 
 std::string DecimalText(const CAlgebraicNumber& x, bool bFull)
 {
+    // A float entry reads as the grid writes floats, 1.0 rather than 1, and a
+    // complex one as it is typed back, without blanks: 0.5-0.25i.
+    const bool bFloat = x.m_kind == CAlgebraicNumber::EKind::Float;
+    auto decimal = [&](double d) {
+        std::string str = Decimal(d, bFull);
+        if (bFloat && str.find_first_of(".eni") == std::string::npos)
+            str += ".0";
+        return str;
+    };
     if (x.m_im == 0.0)
-        return Decimal(x.m_re, bFull);
-    const std::string strIm = Decimal(std::fabs(x.m_im), bFull);
+        return decimal(x.m_re);
+    const std::string strIm = decimal(std::fabs(x.m_im));
     const std::string strI = (strIm == "1" ? "" : strIm) + "i";
-    if (x.m_re == 0.0)
+    const char* pszSign = x.m_im < 0 ? (bFloat ? "-" : " - ") : (bFloat ? "+" : " + ");
+    if (x.m_re == 0.0 && !bFloat)
         return (x.m_im < 0 ? "-" : "") + strI;
-    return Decimal(x.m_re, bFull) + (x.m_im < 0 ? " - " : " + ") + strI;
+    return decimal(x.m_re) + pszSign + strI;
 }
 
 std::string AlgebraicText(const CAlgebraicNumber& x, bool bFull)

@@ -301,10 +301,10 @@ bool SimpleEigenvector(const std::vector<std::vector<CFieldElement>>& a, const f
 
 } // namespace
 
-CEigenAnalysis AnalyseEigen(const CMatrix& a, CEigenSteps* pSteps)
+namespace {
+
+CEigenAnalysis Analyse(const CMatrix& a, CEigenSteps* pSteps, bool bValues)
 {
-    if (!IsExactMatrix(a))
-        return NumericEigen(a);
     const int n = a.m_nRows;
     CEigenAnalysis result;
     fmpq_mat_t m;
@@ -330,6 +330,10 @@ CEigenAnalysis AnalyseEigen(const CMatrix& a, CEigenSteps* pSteps)
     fmpq_mat_minpoly(mp, m);
     result.m_charpoly = PolynomialOf(cp);
     result.m_minpoly = PolynomialOf(mp);
+    // FLINT's minimal polynomial of a zero matrix is 1; it is x, as for any other
+    // matrix m(A) = 0 with m of degree at least 1.
+    if (result.m_minpoly.m_vecCoeffs.size() < 2)
+        result.m_minpoly.m_vecCoeffs = { mpq_class(0), mpq_class(1) };
 
     fmpz_poly_t numerator;
     fmpz_poly_init(numerator);
@@ -347,6 +351,8 @@ CEigenAnalysis AnalyseEigen(const CMatrix& a, CEigenSteps* pSteps)
         const int nMultiplicity = static_cast<int>(factors->exp[k]);
         result.m_vecFactors.push_back(PolynomialOf(f));
         result.m_vecMultiplicities.push_back(nMultiplicity);
+        if (!bValues)
+            continue;
         const CRoots roots(f);
 
         // A - aI over Q(a), reduced as Row Canonical Reduce reduces it.
@@ -461,11 +467,32 @@ CEigenAnalysis AnalyseEigen(const CMatrix& a, CEigenSteps* pSteps)
 
     std::stable_sort(result.m_vecValues.begin(), result.m_vecValues.end(),
                      [](const CEigenvalue& x, const CEigenvalue& y) {
-                         return x.m_value.m_re != y.m_value.m_re ? x.m_value.m_re < y.m_value.m_re
-                                                                 : x.m_value.m_im < y.m_value.m_im;
+                         // Conjugates share a real part, to the last bit or so.
+                         const double dRe = x.m_value.m_re - y.m_value.m_re;
+                         const double dScale = 1e-12 * std::max(std::fabs(x.m_value.m_re), std::fabs(y.m_value.m_re));
+                         return std::fabs(dRe) > dScale ? dRe < 0 : x.m_value.m_im < y.m_value.m_im;
                      });
     for (std::size_t k = 0; k < result.m_vecValues.size(); ++k)
         if (result.m_nDefective < 0 && result.m_vecValues[k].m_nGeometric < result.m_vecValues[k].m_nAlgebraic)
             result.m_nDefective = static_cast<int>(k);
     return result;
+}
+
+} // namespace
+
+CEigenAnalysis AnalyseEigen(const CMatrix& a, CEigenSteps* pSteps)
+{
+    if (!IsExactMatrix(a))
+        return NumericEigen(a);
+    return Analyse(a, pSteps, true);
+}
+
+CEigenAnalysis AnalysePolynomials(const CMatrix& a, CEigenSteps* pSteps)
+{
+    CEigenAnalysis result;
+    if (!IsExactMatrix(a)) {
+        result.m_bExact = false;
+        return result;
+    }
+    return Analyse(a, pSteps, false);
 }

@@ -92,9 +92,14 @@ struct CEigenSteps
 };
 
 // The whole analysis of a square a, with pSteps its work (exact only). Floats:
-// eigenvalues within 1e-8 * max(1, largest singular value) of one another count
-// as one, and the eigenspace is the null space of A - lI to that tolerance.
+// eigenvalues within 1e-8 times the largest singular value of one another count
+// as one, and the eigenspace is the null space of A - lI to that tolerance, of
+// at most as many vectors as the eigenvalue's multiplicity.
 CEigenAnalysis AnalyseEigen(const CMatrix& a, CEigenSteps* pSteps = nullptr);
+// Only the polynomials and the factors (no eigenvalues; with pSteps only xI - A):
+// what the characteristic and minimal polynomials need, in a fraction of the time.
+// A float matrix gives an empty analysis with m_bExact false.
+CEigenAnalysis AnalysePolynomials(const CMatrix& a, CEigenSteps* pSteps = nullptr);
 
 // Texts of the numbers and polynomials: "5/2 + √33/2", "1 - 2i", "-3",
 // "x^3 - 6x^2 + 11x - 6"; a Root (degree 3 and up) or Float as its decimals,

@@ -43,11 +43,22 @@ CEigenAnalysis NumericEigen(const CMatrix& a)
         }
     CEigenAnalysis result;
     result.m_bExact = false;
+    // Scaled by a power of two (exactly) so that the largest entry is near 1: the
+    // tolerance is then relative, and entries near the largest double do not
+    // overflow the decompositions. The eigenvalues are scaled back at the end.
+    double dMax = 0.0;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            dMax = std::max(dMax, std::abs(m(i, j)));
+    int nExponent = 0;
+    if (dMax > 0.0 && std::isfinite(dMax))
+        std::frexp(dMax, &nExponent);
+    const double dScaleBy = std::ldexp(1.0, -nExponent);
+    m *= dScaleBy;
     Eigen::ComplexEigenSolver<MatC> solver(m, false);
     std::vector<Complex> values(solver.eigenvalues().data(), solver.eigenvalues().data() + n);
     const Eigen::JacobiSVD<MatC> svd(m);
-    const double dScale = std::max(1.0, svd.singularValues().size() ? svd.singularValues()(0) : 0.0);
-    const double dTolerance = 1e-8 * dScale;
+    const double dTolerance = 1e-8 * (svd.singularValues().size() ? svd.singularValues()(0) : 0.0);
     // A real matrix's eigenvalues that are real to the tolerance are real.
     if (bReal)
         for (Complex& z : values)
@@ -74,13 +85,16 @@ CEigenAnalysis NumericEigen(const CMatrix& a)
         if (bReal && lambda.imag() == 0.0)
             lambda = lambda.real();
         CEigenvalue value;
-        value.m_value = Float(lambda);
+        value.m_value = Float(lambda / dScaleBy);
         value.m_nAlgebraic = nCount;
         const MatC shifted = m - lambda * MatC::Identity(n, n);
         const Eigen::JacobiSVD<MatC> s(shifted, Eigen::ComputeFullV);
         int nRank = 0;
         while (nRank < s.singularValues().size() && s.singularValues()(nRank) > dTolerance)
             ++nRank;
+        // Never more vectors than the eigenvalue's multiplicity: the smallest
+        // singular values' vectors.
+        nRank = std::max(nRank, n - nCount);
         for (int c = nRank; c < n; ++c) {
             Eigen::VectorXcd v = s.matrixV().col(c);
             // The entry of largest magnitude made positive, so one matrix prints one basis.

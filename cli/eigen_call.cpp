@@ -207,7 +207,8 @@ CAnalysisResult CEigenRun::Run()
     NeedFinite(op, a);
     if (m_call.m_bSteps)
         NeedFractions("--steps", a, "its eigenvalues are found in floating point, without steps");
-    m_r = AnalyseEigen(a, m_call.m_bSteps ? &m_steps : nullptr);
+    CEigenSteps* pSteps = m_call.m_bSteps ? &m_steps : nullptr;
+    m_r = op == "charpoly" || op == "minpoly" ? AnalysePolynomials(a, pSteps) : AnalyseEigen(a, pSteps);
     if (op == "charpoly")
         Charpoly();
     else if (op == "minpoly")

@@ -47,12 +47,26 @@ std::string Multiplicities(const CEigenvalue& e)
            std::to_string(e.m_nGeometric);
 }
 
-std::string ValueTitle(const CEigenvalue& e, bool bFull)
+std::string ValueTitle(const CEigenAnalysis& r, const CEigenvalue& e, bool bFull)
 {
-    const std::string strExact = AlgebraicText(e.m_value, bFull);
     const std::string strDecimal = DecimalText(e.m_value, true);
+    // A root of a factor of degree 3 and up is known by that factor.
+    const std::string strExact = e.m_value.m_kind == CAlgebraicNumber::EKind::Root && e.m_nFactor >= 0
+                                     ? "a root of " + PolynomialText(r.m_vecFactors[e.m_nFactor])
+                                     : AlgebraicText(e.m_value, bFull);
     return "eigenvalue " + strExact + (strExact != strDecimal ? " ≈ " + strDecimal : std::string()) + ", " +
            Multiplicities(e);
+}
+
+// The constant that makes the primitive factors' product the monic
+// characteristic polynomial: 1 over the product of their leading coefficients.
+mpq_class Content(const CEigenAnalysis& r)
+{
+    mpq_class c = 1;
+    for (std::size_t k = 0; k < r.m_vecFactors.size(); ++k)
+        for (int e = 0; e < r.m_vecMultiplicities[k]; ++e)
+            c /= r.m_vecFactors[k].m_vecCoeffs.back();
+    return c;
 }
 
 // P (the eigenvectors, eigenvalue by eigenvalue) and D (their eigenvalues).
@@ -109,6 +123,14 @@ std::vector<CBlock> StepBlocks(const CEigenAnalysis& r, const CEigenSteps& steps
     blocks.push_back({ "xI - A", "xI - A = ", steps.m_xMinusA, steps.m_xMinusALatex });
     blocks.push_back({ "det(xI - A) = " + PolynomialText(r.m_charpoly), "\\det(xI - A) = " + PolynomialLatex(r.m_charpoly), {}, {} });
     std::string strFactors, strFactorsTex;
+    const mpq_class content = Content(r);
+    if (content != 1) {
+        strFactors = "(" + content.get_str() + ")";
+        strFactorsTex = content.get_den() == 1 ? content.get_str()
+                                               : std::string(sgn(content) < 0 ? "-" : "") + "\\tfrac{" +
+                                                     mpz_class(abs(content.get_num())).get_str() + "}{" +
+                                                     content.get_den().get_str() + "}";
+    }
     for (std::size_t k = 0; k < r.m_vecFactors.size(); ++k) {
         const std::string strPower = r.m_vecMultiplicities[k] > 1 ? "^" + std::to_string(r.m_vecMultiplicities[k]) : "";
         const std::string strPowerTex = r.m_vecMultiplicities[k] > 1 ? "^{" + std::to_string(r.m_vecMultiplicities[k]) + "}" : "";
@@ -164,7 +186,7 @@ std::string WriteEigenText(const CEigenAnalysis& r, bool bFull)
     for (const CEigenvalue& e : r.m_vecValues) {
         if (!str.empty())
             str += '\n';
-        str += "# " + ValueTitle(e, bFull) + "\n" + Tsv(Columns(e.m_vecBasis, bFull, false));
+        str += "# " + ValueTitle(r, e, bFull) + "\n" + Tsv(Columns(e.m_vecBasis, bFull, false));
     }
     return str;
 }
@@ -174,7 +196,8 @@ std::string WriteEigenLatex(const CEigenAnalysis& r, bool bFull)
     std::string str = "\\begin{align*}\n";
     for (std::size_t k = 0; k < r.m_vecValues.size(); ++k) {
         const CEigenvalue& e = r.m_vecValues[k];
-        str += "&\\lambda = " + AlgebraicLatex(e.m_value, bFull) + " \\approx " + DecimalText(e.m_value, true) +
+        const std::string strExact = AlgebraicLatex(e.m_value, bFull), strDecimal = DecimalText(e.m_value, true);
+        str += "&\\lambda = " + strExact + (strExact != strDecimal ? " \\approx " + strDecimal : std::string()) +
                ":\\quad " + Bmatrix(Columns(e.m_vecBasis, bFull, true)) +
                (k + 1 < r.m_vecValues.size() ? "\\\\\n" : "\n");
     }

@@ -218,3 +218,34 @@ TEST(Eigen, FastVectorsAreTheReductionsOwn)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Eigen, EdgesTheTextbookSkips)
+{
+    // The zero matrix's minimal polynomial is x, not 1.
+    for (int n : { 1, 2, 4 }) {
+        CMatrix zero(n, n);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                zero.m_elem[i][j] = Fraction(0);
+        EXPECT_EQ(PolynomialText(AnalyseEigen(zero).m_minpoly), "x") << n;
+        EXPECT_EQ(PolynomialText(AnalysePolynomials(zero).m_minpoly), "x") << n;
+    }
+    // Floats: never more vectors than the multiplicity, and a tolerance relative
+    // to the matrix, however small its entries.
+    // (Eigenvalues 9e-9 apart count as one, to that tolerance.)
+    const CEigenAnalysis close =
+        AnalyseEigen(MatrixFromTexts({ { "1.0", "0", "0" }, { "0", "1.000000009", "0" }, { "0", "0", "1.000000018" } }));
+    int nVectors = 0;
+    for (const CEigenvalue& e : close.m_vecValues) {
+        EXPECT_LE(e.m_nGeometric, e.m_nAlgebraic);
+        nVectors += e.m_nGeometric;
+    }
+    EXPECT_EQ(nVectors, 3);
+    const CEigenAnalysis tiny = CheckByDefinition(MatrixFromTexts({ { "1e-10", "0" }, { "0", "2e-10" } }));
+    ASSERT_EQ(tiny.m_vecValues.size(), 2u);
+    EXPECT_EQ(tiny.m_vecValues[1].m_value.m_re, 2e-10);
+}
+
+} // namespace

@@ -172,7 +172,7 @@ mpq_class Fraction(const std::string& str)
 }
 
 // A printed entry, eigenvalue or decimal, in complex doubles: "-3/2",
-// "5/2 + √33/2", "-i√3/2", "2 - 3i", "0.5 + 0.8660254037844386i".
+// "5/2 + √33/2", "-i√3/2", "2 - 3i", "0.5 + 0.8660254037844386i", "0.5-0.25i".
 Complex Value(const std::string& str)
 {
     const auto term = [](std::string s) {
@@ -201,6 +201,10 @@ Complex Value(const std::string& str)
     for (const char* pszOp : { " + ", " - " })
         if (const std::size_t nAt = str.find(pszOp, 1); nAt != std::string::npos)
             return term(str.substr(0, nAt)) + (pszOp[1] == '-' ? -1.0 : 1.0) * term(str.substr(nAt + 3));
+    // A float's complex value is written without blanks, as it is typed: "0.5-0.25i".
+    for (std::size_t nAt = 1; nAt < str.size(); ++nAt)
+        if ((str[nAt] == '+' || str[nAt] == '-') && str[nAt - 1] != 'e')
+            return term(str.substr(0, nAt)) + (str[nAt] == '-' ? -1.0 : 1.0) * term(str.substr(nAt + 1));
     return term(str);
 }
 
@@ -547,15 +551,16 @@ TEST(CliEigen, KnownAnswers)
         { { "diagonalize", "7" }, "# P\n1\n\n# D\n7\n" },
         // A float matrix, numerically.
         { { "eigen", "2.0 0; 0 3" },
-          "# eigenvalue 2, algebraic multiplicity 1, geometric multiplicity 1\n1\n0\n\n"
-          "# eigenvalue 3, algebraic multiplicity 1, geometric multiplicity 1\n0\n1\n" },
-        // A root of a cubic: six significant digits but in the title, every one with --full.
+          "# eigenvalue 2.0, algebraic multiplicity 1, geometric multiplicity 1\n1.0\n0.0\n\n"
+          "# eigenvalue 3.0, algebraic multiplicity 1, geometric multiplicity 1\n0.0\n1.0\n" },
+        // A root of a cubic: named by its factor, with every digit in the title, six
+        // significant digits in the vectors but with --full.
         { { "eigen", "0 0 2; 1 0 0; 0 1 0" },
-          "# eigenvalue -0.629961 - 1.09112i ≈ -0.6299605249474366 - 1.0911236359717214i, algebraic multiplicity 1, "
+          "# eigenvalue a root of x^3 - 2 ≈ -0.6299605249474366 - 1.0911236359717214i, algebraic multiplicity 1, "
           "geometric multiplicity 1\n-0.793701 + 1.37473i\n-0.629961 - 1.09112i\n1\n\n"
-          "# eigenvalue -0.629961 + 1.09112i ≈ -0.6299605249474366 + 1.0911236359717214i, algebraic multiplicity 1, "
+          "# eigenvalue a root of x^3 - 2 ≈ -0.6299605249474366 + 1.0911236359717214i, algebraic multiplicity 1, "
           "geometric multiplicity 1\n-0.793701 - 1.37473i\n-0.629961 + 1.09112i\n1\n\n"
-          "# eigenvalue 1.25992 ≈ 1.2599210498948732, algebraic multiplicity 1, geometric multiplicity 1\n"
+          "# eigenvalue a root of x^3 - 2 ≈ 1.2599210498948732, algebraic multiplicity 1, geometric multiplicity 1\n"
           "1.5874\n1.25992\n1\n" },
         { { "--full", "diagonalize", "0 0 2; 1 0 0; 0 1 0" },
           "# P\n-0.7937005259840998 + 1.3747296369986026i\t-0.7937005259840998 - 1.3747296369986026i\t"
@@ -566,8 +571,8 @@ TEST(CliEigen, KnownAnswers)
         { { "--latex", "charpoly", "1/2 1; 0 2" }, "x^{2} - \\tfrac{5}{2}x + 1\n" },
         { { "--latex", "minpoly", "2 1; 0 2" }, "x^{2} - 4x + 4\n" },
         { { "--latex", "eigen", "0 -1; 1 0" },
-          "\\begin{align*}\n&\\lambda = -i \\approx -i:\\quad \\begin{bmatrix} -i \\\\ 1 \\end{bmatrix}\\\\\n"
-          "&\\lambda = i \\approx i:\\quad \\begin{bmatrix} i \\\\ 1 \\end{bmatrix}\n\\end{align*}\n" },
+          "\\begin{align*}\n&\\lambda = -i:\\quad \\begin{bmatrix} -i \\\\ 1 \\end{bmatrix}\\\\\n"
+          "&\\lambda = i:\\quad \\begin{bmatrix} i \\\\ 1 \\end{bmatrix}\n\\end{align*}\n" },
         { { "--latex", "diagonalize", "2 0; 0 1/2" },
           "\\begin{align*}\n&P = \\begin{bmatrix} 0 & 1 \\\\ 1 & 0 \\end{bmatrix},\\quad D = \\begin{bmatrix} "
           "\\frac{1}{2} & 0 \\\\ 0 & 2 \\end{bmatrix},\\quad A = P D P^{-1}\n\\end{align*}\n" },
@@ -659,7 +664,7 @@ TEST(CliEigen, JsonObjects)
           "\"basis\":[[\"-1/2 + √33/6\",\"1\"]]}]}\n" },
         { { "eigen", "2.0 0; 0 2" }, 0,
           "{\"operation\":\"eigen\",\"exact\":false,\"charpoly\":null,\"diagonalizable\":true,\"eigenvalues\":"
-          "[{\"value\":\"2\",\"decimal\":\"2\",\"algebraic\":2,\"geometric\":2,\"basis\":[[\"1\",\"0\"],[\"0\",\"1\"]]}]}\n" },
+          "[{\"value\":\"2.0\",\"decimal\":\"2.0\",\"algebraic\":2,\"geometric\":2,\"basis\":[[\"1.0\",\"0.0\"],[\"0.0\",\"1.0\"]]}]}\n" },
         { { "diagonalize", "2 1; 1 2" }, 0,
           "{\"operation\":\"diagonalize\",\"exact\":true,\"diagonalizable\":true,\"P\":\"-1\\t1\\n1\\t1\\n\","
           "\"D\":\"1\\t0\\n0\\t3\\n\"}\n" },

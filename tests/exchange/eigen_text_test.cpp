@@ -36,3 +36,16 @@ TEST(EigenText, ComplexAndDefectiveCases)
 }
 
 } // namespace
+
+namespace {
+
+// The factors' product is the characteristic polynomial, its constant too.
+TEST(EigenText, FactorsOfAPolynomialWithFractions)
+{
+    CEigenSteps steps;
+    const CEigenAnalysis r = AnalyseEigen(MatrixFromTexts({ { "1/2", "0" }, { "1", "1/2" } }), &steps);
+    EXPECT_EQ(PolynomialText(r.m_charpoly), "x^2 - x + 1/4");
+    EXPECT_NE(WriteEigenStepsText(r, steps).find("# factors over the rationals: (1/4)(2x - 1)^2\n"), std::string::npos);
+}
+
+} // namespace
