@@ -497,9 +497,44 @@ void CEigenResult::Steps(const CEigenAnalysis& r, const CEigenSteps& steps, CAna
         pResult->m_strStepsText = QStringLiteral("# ") + strNone + QLatin1Char('\n');
         return;
     }
+    // Over Q(a) a factor or an entry can run to tens of thousands of digits, and
+    // laying out megabytes of text stalls the window's thread for seconds: a title
+    // is shortened as an entry is, and past a budget the reductions' intermediate
+    // matrices are left out, each reduced form and eigenvector still shown.
+    const std::vector<CShownEigenStep> shown = ShownEigenSteps(r, steps);
+    // The writer's order: three blocks of the polynomial, then per factor its
+    // root, the reduction, the pivots and the vectors.
+    std::vector<bool> vecIntermediate(shown.size(), false);
+    std::size_t nBlock = 3;
+    for (const CEigenFactorSteps& f : steps.m_vecFactors) {
+        for (std::size_t k = 0; k + 1 < f.m_vecSteps.size(); ++k)
+            if (nBlock + 1 + k < shown.size())
+                vecIntermediate[nBlock + 1 + k] = true;
+        nBlock += 2 + f.m_vecSteps.size() + f.m_vecBasis.size();
+    }
+    if (nBlock != shown.size())
+        vecIntermediate.assign(shown.size(), false);
     bool bShortened = false;
-    for (const CShownEigenStep& step : ShownEigenSteps(r, steps))
-        pResult->m_shownSteps.append({ DisplayTitle(step.m_strTitle), ShownRows(step.m_rows, &bShortened) });
+    qsizetype nLaidOut = 0;
+    bool bCut = false;
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        CDisplayBlock block(DisplayTitle(Shown(shown[k].m_strTitle, &bShortened).toStdString()),
+                            ShownRows(shown[k].m_rows, &bShortened));
+        const qsizetype nSize = block.rows.isEmpty() ? 0 : CMatrixDisplay::LayOutRows(block.rows).size();
+        if (vecIntermediate[k] && (bCut || nLaidOut + nSize > CAnalysis::kShownStepsMax)) {
+            if (!bCut)
+                pResult->m_shownSteps.append({ tr("From here on the matrices of the row operations are left out, "
+                                                  "after %1 characters of them; Copy as Text and Copy as LaTeX have "
+                                                  "every step in full.")
+                                                   .arg(nLaidOut),
+                                               {} });
+            bCut = true;
+            block.rows.clear();
+        } else {
+            nLaidOut += nSize;
+        }
+        pResult->m_shownSteps.append(block);
+    }
     pResult->m_strStepsText = FromStd(WriteEigenStepsText(r, steps));
     pResult->m_strStepsLatex = FromStd(WriteEigenStepsLatex(r, steps));
 }

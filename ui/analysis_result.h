@@ -126,4 +126,8 @@ public:
     // middle, saying how long it is; the copies keep every digit.
     static constexpr int kShownEntryMax = 2000;
     static QString ShownEntry(const std::string& strEntry);
+    // The characters of matrices an eigen-analysis's steps lay out before only
+    // their titles are shown: selectable labels take about 2 us a character to
+    // lay out, so at most half a second or so of the window's thread.
+    static constexpr qsizetype kShownStepsMax = 200000;
 };

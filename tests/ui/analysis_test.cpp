@@ -788,4 +788,45 @@ TEST_F(CAnalysisTest, EigenStepsShowTheWork)
     EXPECT_EQ(Steps()->GetOperation(), CStepsWindow::RowCanonical);
 }
 
+TEST_F(CAnalysisTest, LongEigenStepsLeaveOutTheRowOperationsMatricesOnly)
+{
+    // An irreducible x^8 + ...: A - aI over Q(a) fills megabytes of text.
+    Show(OverflowingEightByEight());
+    Run(ID_OPERATIONS_SHOWSTEPS);
+    CStepsWindow* pSteps = Steps();
+    ASSERT_NE(pSteps, nullptr);
+    pSteps->SetOperation(CStepsWindow::Eigen);
+    ASSERT_TRUE(WaitDone(pSteps));
+    // Each title with whether a matrix follows it.
+    QList<std::pair<QString, bool>> blocks;
+    for (QLabel* pLabel : pSteps->findChild<CMatrixDisplay*>()->widget()->findChildren<QLabel*>()) {
+        if (pLabel->objectName() == QStringLiteral("title"))
+            blocks.append({ pLabel->text(), false });
+        else if (!blocks.isEmpty())
+            blocks.back().second = true;
+    }
+    qsizetype nNote = -1, nPivots = -1;
+    int nLeftOut = 0, nRowSteps = 0;
+    for (qsizetype k = 0; k < blocks.size(); ++k) {
+        if (blocks[k].first.startsWith(QStringLiteral("From here on the matrices of the row operations are left out")))
+            nNote = k;
+        if (blocks[k].first.startsWith(QStringLiteral("pivot columns")))
+            nPivots = k;
+        if (blocks[k].first.startsWith(QLatin1Char('R'))) {
+            ++nRowSteps;
+            nLeftOut += blocks[k].second ? 0 : 1;
+        }
+    }
+    ASSERT_GT(nNote, 0);
+    ASSERT_GT(nPivots, nNote + 2);
+    EXPECT_GT(nLeftOut, 0);
+    // The reduced form, the eigenvector and the result keep their matrices.
+    EXPECT_TRUE(blocks[nPivots - 1].second) << blocks[nPivots - 1].first.toStdString();
+    EXPECT_TRUE(blocks[nPivots + 1].second);
+    EXPECT_TRUE(blocks.back().second);
+    // The copy has every step, matrix and all.
+    EXPECT_EQ(pSteps->GetText().count(QStringLiteral("\n# R")), nRowSteps);
+    EXPECT_GT(pSteps->GetText().size(), 10 * CAnalysis::kShownStepsMax / 4);
+}
+
 } // namespace
