@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "framework/help_engine.h"
@@ -34,6 +36,24 @@ CAnalysisWindow::CAnalysisWindow(const CAnalysisRequest& request, const CTessari
 {
     setWindowTitle(CAnalysis::Title(request.m_op));
     setAttribute(Qt::WA_DeleteOnClose);
+
+    // The eigenvalues, one a row, where the result has them.
+    m_tableValues = new QTableWidget(0, 4, this);
+    m_tableValues->setHorizontalHeaderLabels(
+        { tr("Eigenvalue"), tr("Decimal"), tr("Algebraic\nmultiplicity"), tr("Geometric\nmultiplicity") });
+    m_tableValues->setAccessibleName(tr("Eigenvalues"));
+    m_tableValues->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tableValues->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tableValues->setTabKeyNavigation(false);
+    m_tableValues->setWordWrap(false);
+    // The values share the width, cut short with their tooltips whole, so no
+    // scroll bar takes a row's place; the multiplicities take what they need.
+    m_tableValues->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_tableValues->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_tableValues->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_tableValues->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    m_tableValues->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    m_tableValues->hide();
 
     m_pDisplay = new CMatrixDisplay(this);
     m_checkWhole = new QCheckBox(tr("Every entry &whole"), this);
@@ -76,6 +96,7 @@ CAnalysisWindow::CAnalysisWindow(const CAnalysisRequest& request, const CTessari
     connect(pButtons, &QDialogButtonBox::helpRequested, this, [nHelp] { WinHelp(nHelp); });
 
     auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(m_tableValues);
     pLayout->addWidget(m_pDisplay, 1);
     pLayout->addWidget(m_checkWhole);
     pLayout->addWidget(m_pNote);
@@ -91,21 +112,21 @@ void CAnalysisWindow::Start()
         CWaitCursor wait;
         const CAnalysisResult result =
             CAnalysis::RunsLong(m_request.m_op) ? settled : CAnalysis::Run(m_request, false);
-        ShowResult(result, CAnalysis::Prepare(result.m_blocks));
+        ShowResult(result, CAnalysis::Prepare(result));
         return;
     }
     // Nothing to copy or put until the worker is done; the window stays usable.
     m_bComputing = true;
     for (QPushButton* pButton : { m_buttonCopyText, m_buttonCopyLatex, m_buttonPut, m_buttonSlot })
         pButton->setEnabled(false);
-    m_pDisplay->SetBlocks({ { tr("Computing A^%1\u2026").arg(m_request.m_nPower), {} } });
+    m_pDisplay->SetBlocks({ { CAnalysis::ComputingText(m_request), {} } });
     const CAnalysisRequest request = m_request;
     RunInBackground<CAnalysisOutput>(
         this,
         [request] {
             CAnalysisOutput output;
             output.m_result = CAnalysis::Run(request, false);
-            output.m_forms = CAnalysis::Prepare(output.m_result.m_blocks);
+            output.m_forms = CAnalysis::Prepare(output.m_result);
             return output;
         },
         [this](CAnalysisOutput& output) {
@@ -124,7 +145,8 @@ void CAnalysisWindow::ShowResult(const CAnalysisResult& result, const CAnalysisF
             continue;
         CPart part;
         part.m_strName = block.m_strName;
-        part.m_bFits = block.m_matrix.FitInto(&part.m_fitted, &part.m_nRow, &part.m_nCol);
+        part.m_bIrrational = !block.m_bMatrix;
+        part.m_bFits = block.m_bMatrix && block.m_matrix.FitInto(&part.m_fitted, &part.m_nRow, &part.m_nCol);
         m_parts.push_back(part);
     }
     {
@@ -137,10 +159,39 @@ void CAnalysisWindow::ShowResult(const CAnalysisResult& result, const CAnalysisF
     m_labelPart->setVisible(m_parts.size() > 1);
     m_comboPart->setVisible(m_parts.size() > 1);
     m_checkWhole->setVisible(forms.m_bFactors);
+    ShowEigenvalues(forms);
     m_buttonCopyText->setEnabled(true);
     m_buttonCopyLatex->setEnabled(!GetLatex().isEmpty());
     ShowForms();
     OnPartChanged();
+}
+
+void CAnalysisWindow::ShowEigenvalues(const CAnalysisForms& forms)
+{
+    m_tableValues->setVisible(!forms.m_eigenvalues.isEmpty());
+    m_tableValues->setColumnHidden(1, !forms.m_bDecimals);
+    m_tableValues->setRowCount(static_cast<int>(forms.m_eigenvalues.size()));
+    QStringList names;
+    for (int i = 0; i < forms.m_eigenvalues.size(); ++i) {
+        names.append(QStringLiteral("\u03bb%1").arg(i + 1));
+        const CEigenvalueRow& row = forms.m_eigenvalues[i];
+        for (int j = 0; j < row.size() && j < m_tableValues->columnCount(); ++j) {
+            auto* pItem = new QTableWidgetItem(row[j]);
+            pItem->setToolTip(row[j]);
+            if (j >= 2)
+                pItem->setTextAlignment(Qt::AlignCenter);
+            m_tableValues->setItem(i, j, pItem);
+        }
+    }
+    m_tableValues->setVerticalHeaderLabels(names);
+    if (forms.m_eigenvalues.isEmpty())
+        return;
+    m_tableValues->resizeRowsToContents();
+    // Every row in sight (at most eight): the matrices below scroll, the table need not.
+    int nHeight = m_tableValues->horizontalHeader()->sizeHint().height() + 2 * m_tableValues->frameWidth();
+    for (int i = 0; i < m_tableValues->rowCount(); ++i)
+        nHeight += m_tableValues->rowHeight(i);
+    m_tableValues->setFixedHeight(nHeight);
 }
 
 void CAnalysisWindow::ShowForms()
@@ -179,7 +230,11 @@ void CAnalysisWindow::OnPartChanged()
     m_buttonPut->setEnabled(bFits && m_fnPutGrid);
     m_buttonSlot->setEnabled(bFits && m_fnPutSlot);
     QStringList notes;
-    if (pPart && !pPart->m_bFits)
+    if (pPart && pPart->m_bIrrational)
+        notes.append(tr("%1 holds irrational numbers, which the workbook's fractions cannot: it can be copied but "
+                        "not put into the grid or a slot.")
+                         .arg(pPart->m_strName));
+    else if (pPart && !pPart->m_bFits)
         notes.append(tr("%1 does not fit the workbook: entry (%2, %3) needs integers beyond "
                         "-2147483647..2147483647, so it cannot be put into the grid or a slot.")
                          .arg(pPart->m_strName)

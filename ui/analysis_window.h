@@ -8,8 +8,9 @@
 // entry whole is checked, Copy as Text and Copy as LaTeX. A matrix of the result
 // that fits the workbook's 32-bit fractions goes into the grid or a slot through
 // the view's callbacks; Show Steps opens the steps window on the same operation.
-// A power is computed on a worker thread (ui/background_task.h); the window
-// says so and offers nothing until it is done.
+// The eigen commands add a table of the eigenvalues above the matrices.
+// A power and the eigen commands are computed on a worker thread
+// (ui/background_task.h); the window says so and offers nothing until done.
 #pragma once
 
 #include <functional>
@@ -27,6 +28,7 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTableWidget;
 
 class CAnalysisWindow : public QDialog
 {
@@ -53,6 +55,7 @@ public:
     const QString& GetLatex() const;
     QPushButton* GetPutButton() const { return m_buttonPut; }
     QPushButton* GetSlotButton() const { return m_buttonSlot; }
+    QTableWidget* GetValuesTable() const { return m_tableValues; }
     // The matrices that can be put, by name ("X0", "N"); the one chosen.
     QStringList GetPartNames() const;
     void ChoosePart(const QString& strName);
@@ -65,6 +68,7 @@ public:
 private:
     void ShowResult(const CAnalysisResult& result, const CAnalysisForms& forms);
     void ShowForms();
+    void ShowEigenvalues(const CAnalysisForms& forms);
     void OnPartChanged();
     void FillSlotMenu();
 
@@ -73,6 +77,7 @@ private:
         QString m_strName;
         CMatrix m_fitted;
         bool m_bFits = false;
+        bool m_bIrrational = false; // radicals or certified decimals: no fraction holds it
         int m_nRow = 0; // the first entry that does not fit
         int m_nCol = 0;
     };
@@ -84,6 +89,7 @@ private:
     std::vector<CPart> m_parts;
     bool m_bComputing = false;
 
+    QTableWidget* m_tableValues = nullptr;
     CMatrixDisplay* m_pDisplay = nullptr;
     QCheckBox* m_checkWhole = nullptr;
     QLabel* m_pNote = nullptr;

@@ -84,6 +84,9 @@ bool ReadsGrid(unsigned nId)
     case ID_ANALYSIS_ROWSPACE:
     case ID_ANALYSIS_SOLVE:
     case ID_ANALYSIS_LU:
+    case ID_ANALYSIS_EIGEN:
+    case ID_ANALYSIS_CHARPOLY:
+    case ID_ANALYSIS_DIAGONALIZE:
         return true;
     default:
         return false;
@@ -264,6 +267,18 @@ const std::vector<CCommandInfo> g_commands = {
       QT_TRANSLATE_NOOP("Command", "Factor the current matrix as P A = L U"),
       nullptr, nullptr, "lu.html",
       Call<&CMainView::OnAnalysis>, Rule<&CMainView::OnUpdateDefined> },
+    { ID_ANALYSIS_EIGEN, QT_TRANSLATE_NOOP("Command", "&Eigenvalues and Eigenvectors"),
+      QT_TRANSLATE_NOOP("Command", "Find the eigenvalues of the current matrix and a basis of each eigenspace"),
+      nullptr, nullptr, "eigen.html",
+      Call<&CMainView::OnAnalysis>, Rule<&CMainView::OnUpdateSquare> },
+    { ID_ANALYSIS_CHARPOLY, QT_TRANSLATE_NOOP("Command", "C&haracteristic Polynomial"),
+      QT_TRANSLATE_NOOP("Command", "Find det(xI - A), its factors and the minimal polynomial of the current matrix"),
+      nullptr, nullptr, "charpoly.html",
+      Call<&CMainView::OnAnalysis>, Rule<&CMainView::OnUpdateSquare> },
+    { ID_ANALYSIS_DIAGONALIZE, QT_TRANSLATE_NOOP("Command", "&Diagonalize"),
+      QT_TRANSLATE_NOOP("Command", "Write the current matrix as P D P^-1 with D diagonal, or say why it cannot be"),
+      nullptr, nullptr, "diagonalize.html",
+      Call<&CMainView::OnAnalysis>, Rule<&CMainView::OnUpdateSquare> },
 
     { ID_HELP_INDEX, "&Index", "List the help topics",
       nullptr, nullptr, "help_index.html",
@@ -314,7 +329,8 @@ const std::vector<CMenuInfo> g_menus = {
       { ID_MATH_ADD, ID_MATH_SUBTRACT, ID_MATH_MULTIPLY, ID_SEPARATOR, ID_MATH_SCALARMULTIPLY } },
     { QT_TRANSLATE_NOOP("Command", "&Analysis"),
       { ID_ANALYSIS_RANK, ID_ANALYSIS_TRACE, ID_ANALYSIS_POWER, ID_SEPARATOR, ID_ANALYSIS_NULLSPACE,
-        ID_ANALYSIS_COLUMNSPACE, ID_ANALYSIS_ROWSPACE, ID_SEPARATOR, ID_ANALYSIS_SOLVE, ID_ANALYSIS_LU } },
+        ID_ANALYSIS_COLUMNSPACE, ID_ANALYSIS_ROWSPACE, ID_SEPARATOR, ID_ANALYSIS_SOLVE, ID_ANALYSIS_LU, ID_SEPARATOR,
+        ID_ANALYSIS_EIGEN, ID_ANALYSIS_CHARPOLY, ID_ANALYSIS_DIAGONALIZE } },
     { "&Help", { ID_HELP_INDEX, ID_HELP_USING, ID_SEPARATOR, ID_APP_ABOUT } },
 };
 

@@ -56,6 +56,9 @@ enum : unsigned {
     ID_ANALYSIS_ROWSPACE = 32825,
     ID_ANALYSIS_SOLVE = 32826,
     ID_ANALYSIS_LU = 32827,
+    ID_ANALYSIS_EIGEN = 32828,
+    ID_ANALYSIS_CHARPOLY = 32829,
+    ID_ANALYSIS_DIAGONALIZE = 32830,
 
     // Standard commands keep their customary numbers.
     ID_FILE_NEW = 57600,

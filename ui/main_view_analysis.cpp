@@ -1,5 +1,6 @@
 // The Analysis commands: rank and nullity, trace, power, the null, column and
-// row spaces, Solve A X = B and LU, each on the matrix in the grid, its result
+// row spaces, Solve A X = B, LU, the eigenvalues and eigenvectors, the
+// characteristic polynomial and Diagonalize, each on the matrix in the grid, its result
 // in a window of its own. The grid and the workbook change only when the
 // window puts a result there.
 #include "ui/main_view.h"
@@ -21,7 +22,7 @@ void CMainView::OnAnalysis(unsigned nId)
     ReadGrid(request.m_a);
     if (!request.m_a.IsDefined())
         return;
-    if ((op == EAnalysisOp::Trace || op == EAnalysisOp::Power) && !request.m_a.IsSquare())
+    if (CAnalysis::NeedsSquare(op) && !request.m_a.IsSquare())
         return;
     if (op == EAnalysisOp::Power) {
         CPowerDlg dlg(this);
@@ -62,6 +63,7 @@ void CMainView::OnAnalysis(unsigned nId)
         static const CStepsWindow::EOperation kSteps[] = {
             CStepsWindow::Rank,        CStepsWindow::Trace,    CStepsWindow::Power, CStepsWindow::NullSpace,
             CStepsWindow::ColumnSpace, CStepsWindow::RowSpace, CStepsWindow::Solve, CStepsWindow::Lu,
+            CStepsWindow::Eigen,       CStepsWindow::Charpoly, CStepsWindow::Diagonalize,
         };
         OpenStepsWindow(shown.m_a, kSteps[static_cast<int>(shown.m_op)], shown.m_nPower,
                         shown.m_op == EAnalysisOp::Solve ? shown.m_chB.unicode() - 'A' : m_nLastSlotB);

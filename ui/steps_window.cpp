@@ -37,9 +37,10 @@ QString DisplayTitle(const std::string& strTitle)
 }
 
 // The analysis operations follow the reductions' in the list.
-constexpr EAnalysisOp kAnalysisOps[] = { EAnalysisOp::Rank, EAnalysisOp::Trace, EAnalysisOp::Power,
-                                         EAnalysisOp::NullSpace, EAnalysisOp::ColumnSpace, EAnalysisOp::RowSpace,
-                                         EAnalysisOp::Solve, EAnalysisOp::Lu };
+constexpr EAnalysisOp kAnalysisOps[] = { EAnalysisOp::Rank,        EAnalysisOp::Trace,    EAnalysisOp::Power,
+                                         EAnalysisOp::NullSpace,   EAnalysisOp::ColumnSpace, EAnalysisOp::RowSpace,
+                                         EAnalysisOp::Solve,       EAnalysisOp::Lu,       EAnalysisOp::Eigen,
+                                         EAnalysisOp::Charpoly,    EAnalysisOp::Diagonalize };
 
 } // namespace
 
@@ -76,11 +77,11 @@ CStepsWindow::CStepsWindow(const CMatrix& m, EOperation operation, QWidget* pPar
     }
     m_comboB->setCurrentIndex(m_comboB->findData(nSlotB));
 
-    // The inverse, determinant, trace and power are for square matrices, as
-    // their commands are; Solve needs a B.
+    // The inverse, determinant, trace, power and eigen-analysis are for square
+    // matrices, as their commands are; Solve needs a B.
     if (auto* pModel = qobject_cast<QStandardItemModel*>(m_comboOperation->model())) {
         if (!m_matrix.IsSquare())
-            for (int n : { Inverse, Determinant, Trace, Power })
+            for (int n : { Inverse, Determinant, Trace, Power, Eigen, Charpoly, Diagonalize })
                 pModel->item(n)->setEnabled(false);
         if (m_comboB->count() == 0)
             pModel->item(Solve)->setEnabled(false);
@@ -196,7 +197,7 @@ void CStepsWindow::ShowAnalysisSteps()
         return;
     }
     m_bComputing = true;
-    ShowForms({ { tr("Computing A^%1\u2026").arg(request.m_nPower), {} } }, QString(), QString());
+    ShowForms({ { CAnalysis::ComputingText(request), {} } }, QString(), QString());
     const int nRun = m_nRun;
     RunInBackground<CAnalysisForms>(
         this, [request] { return CAnalysis::PrepareSteps(CAnalysis::Run(request, true)); },

@@ -9,7 +9,8 @@
 // tessarin-cli --steps prints or as LaTeX. The reductions' steps are exact
 // (algorithms/exact_steps.h); where the workbook's 32-bit command overflows, a
 // line at the top names the first step it gets wrong. An analysis ends with its
-// result; a power's steps are found on a worker thread, as its result is.
+// result; the steps of a power and of the eigen commands are found on a worker
+// thread, as their results are.
 #pragma once
 
 #include <QDialog>
@@ -34,7 +35,7 @@ public:
     // The operations, in the order the window lists them.
     enum EOperation {
         RowReduce, RowEchelon, RowCanonical, Inverse, Determinant,
-        Rank, Trace, Power, NullSpace, ColumnSpace, RowSpace, Solve, Lu,
+        Rank, Trace, Power, NullSpace, ColumnSpace, RowSpace, Solve, Lu, Eigen, Charpoly, Diagonalize,
     };
 
     // pDoc's slots offer B for Solve; nPower is K, nSlotB B's slot (-1: none yet).
@@ -47,7 +48,7 @@ public:
     long long GetPower() const { return m_nPower; }
     void SetSlotB(int nSlot);
     int GetSlotB() const;
-    // A power's steps being found on the worker thread.
+    // Steps being found on the worker thread.
     bool IsComputing() const { return m_bComputing; }
     // What Copy as Text and Copy as LaTeX put on the clipboard.
     const QString& GetText() const { return m_strText; }

@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTableWidget>
 #include <QTest>
 
 #include "commands/power_dialog.h"
@@ -82,6 +83,32 @@ protected:
         return m_pView->findChild<CAnalysisWindow*>(QStringLiteral("analysis%1").arg(nId));
     }
     CStepsWindow* Steps() const { return m_pView->findChild<CStepsWindow*>(); }
+
+    // An eigen command, run on the worker and waited for.
+    CAnalysisWindow* RunEigen(unsigned nId)
+    {
+        Run(nId);
+        CAnalysisWindow* pWindow = Window(nId);
+        if (!pWindow)
+            return nullptr;
+        EXPECT_TRUE(pWindow->IsComputing());
+        EXPECT_FALSE(pWindow->GetPutButton()->isEnabled());
+        return WaitDone(pWindow) ? pWindow : nullptr;
+    }
+    // The eigenvalues' table as the window shows it, hidden columns left out.
+    static QList<QStringList> TableRows(const CAnalysisWindow* pWindow)
+    {
+        const QTableWidget* pTable = pWindow->GetValuesTable();
+        QList<QStringList> rows;
+        for (int i = 0; pTable->isVisibleTo(pWindow) && i < pTable->rowCount(); ++i) {
+            QStringList row;
+            for (int j = 0; j < pTable->columnCount(); ++j)
+                if (!pTable->isColumnHidden(j))
+                    row.append(pTable->item(i, j)->text());
+            rows.append(row);
+        }
+        return rows;
+    }
 
     // Solve with B from slot nSlot, chosen in its dialog (-1: OK without a choice).
     void RunSolve(int nSlot)
@@ -513,6 +540,293 @@ TEST_F(CAnalysisTest, ShowStepsFollowsTheResultWindow)
     pSteps->SetOperation(CStepsWindow::Lu);
     EXPECT_TRUE(LabelTexts(pSteps, "matrix").join(QString()).contains(QStringLiteral("L: ")));
     EXPECT_TRUE(m_alerts.m_events.empty());
+}
+
+// [[1, 2], [3, 4]]: det(xI - A) = x^2 - 5x - 2, irreducible, eigenvalues (5 -+ sqrt 33)/2.
+CMatrix Irrational()
+{
+    return MatrixFromTexts({ { "1", "2" }, { "3", "4" } });
+}
+
+TEST_F(CAnalysisTest, EigenCommandsShowIrrationalEigenvaluesExactly)
+{
+    Show(Irrational());
+    CAnalysisWindow* pWindow = RunEigen(ID_ANALYSIS_EIGEN);
+    ASSERT_NE(pWindow, nullptr);
+    EXPECT_EQ(pWindow->windowTitle(), QStringLiteral("Eigenvalues and Eigenvectors"));
+    EXPECT_EQ(TableRows(pWindow),
+              QList<QStringList>({ { "5/2 - \u221a33/2", "-0.3722813232690143", "1", "1" },
+                                   { "5/2 + \u221a33/2", "5.372281323269014", "1", "1" } }));
+    EXPECT_EQ(pWindow->GetValuesTable()->verticalHeaderItem(1)->text(), QStringLiteral("\u03bb2"));
+    EXPECT_EQ(LabelTexts(pWindow, "title"),
+              QStringList({ "Characteristic polynomial: det(xI - A) = x^2 - 5x - 2",
+                            "\u03bb1 = 5/2 - \u221a33/2: eigenspace of dimension 1, a basis the columns of V1",
+                            "\u03bb2 = 5/2 + \u221a33/2: eigenspace of dimension 1, a basis the columns of V2" }));
+    // As tessarin-cli eigen writes it, after the polynomial.
+    EXPECT_EQ(pWindow->GetText(),
+              QStringLiteral("# det(xI - A) = x^2 - 5x - 2\n\n"
+                             "# eigenvalue 5/2 - \u221a33/2 \u2248 -0.3722813232690143, algebraic multiplicity 1, "
+                             "geometric multiplicity 1\n-1/2 - \u221a33/6\n1\n\n"
+                             "# eigenvalue 5/2 + \u221a33/2 \u2248 5.372281323269014, algebraic multiplicity 1, "
+                             "geometric multiplicity 1\n-1/2 + \u221a33/6\n1\n"));
+    EXPECT_TRUE(pWindow->GetLatex().startsWith(
+        QStringLiteral("\\begin{align*}\n&\\det(xI - A) = x^{2} - 5x - 2\\\\\n&\\lambda = \\frac{5}{2} - "
+                       "\\frac{\\sqrt{33}}{2}")))
+        << pWindow->GetLatex().toStdString();
+    // A vector with a square root has no place in the workbook: said, not offered.
+    EXPECT_EQ(pWindow->GetPartNames(), QStringList({ "V1", "V2" }));
+    EXPECT_FALSE(pWindow->GetPutButton()->isEnabled());
+    EXPECT_FALSE(pWindow->GetSlotButton()->isEnabled());
+    bool bNote = false;
+    for (QLabel* pLabel : pWindow->findChildren<QLabel*>())
+        bNote = bNote || pLabel->text().startsWith(QStringLiteral("V1 holds irrational numbers"));
+    EXPECT_TRUE(bNote);
+
+    pWindow = RunEigen(ID_ANALYSIS_DIAGONALIZE);
+    ASSERT_NE(pWindow, nullptr);
+    EXPECT_EQ(pWindow->GetText(), QStringLiteral("# P\n-1/2 - \u221a33/6\t-1/2 + \u221a33/6\n1\t1\n\n"
+                                                 "# D\n5/2 - \u221a33/2\t0\n0\t5/2 + \u221a33/2\n"));
+    EXPECT_TRUE(pWindow->GetLatex().contains(QStringLiteral("A = P D P^{-1}")));
+    EXPECT_EQ(LabelTexts(pWindow, "matrix").size(), 2);
+    EXPECT_EQ(TableRows(pWindow).size(), 2);
+
+    pWindow = RunEigen(ID_ANALYSIS_CHARPOLY);
+    ASSERT_NE(pWindow, nullptr);
+    EXPECT_TRUE(TableRows(pWindow).isEmpty());
+    EXPECT_EQ(pWindow->GetText(),
+              QStringLiteral("# Characteristic polynomial: det(xI - A) = x^2 - 5x - 2\n\n"
+                             "# Irreducible over the rationals: it has no factor of lower degree with rational "
+                             "coefficients.\n\n# Minimal polynomial: x^2 - 5x - 2\n"));
+    EXPECT_EQ(pWindow->GetLatex(), QStringLiteral("\\begin{align*}\n\\det(xI - A) &= x^{2} - 5x - 2 \\\\\n"
+                                                  "&\\text{irreducible over } \\mathbb{Q} \\\\\n"
+                                                  "m_A(x) &= x^{2} - 5x - 2\n\\end{align*}\n"));
+    EXPECT_EQ(m_pView->findChildren<CAnalysisWindow*>().size(), 3);
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_TRUE(m_alerts.m_events.empty());
+}
+
+TEST_F(CAnalysisTest, CharacteristicPolynomialFactorsOverTheRationals)
+{
+    const struct { CMatrix a; const char* pszPolynomial; QStringList factored; const char* pszMinimal; } cases[] = {
+        // Fractions: the primitive factors need the constant 1/6 in front to equal det(xI - A).
+        { MatrixFromTexts({ { "1/2", "1" }, { "0", "1/3" } }), "x^2 - (5/6)x + 1/6",
+          { "(1/6)(2x - 1)(3x - 1)", "(1/6)(3x - 1)(2x - 1)" }, "x^2 - (5/6)x + 1/6" },
+        // 2I: a repeated factor, and a minimal polynomial of lower degree.
+        { MatrixFromTexts({ { "2", "0" }, { "0", "2" } }), "x^2 - 4x + 4", { "(x - 2)^2" }, "x - 2" },
+        { MatrixFromTexts({ { "2", "1", "0" }, { "0", "2", "0" }, { "0", "0", "5" } }), "x^3 - 9x^2 + 24x - 20",
+          { "(x - 5)(x - 2)^2", "(x - 2)^2(x - 5)" }, "x^3 - 9x^2 + 24x - 20" },
+    };
+    for (const auto& c : cases) {
+        Show(c.a);
+        CAnalysisWindow* pWindow = RunEigen(ID_ANALYSIS_CHARPOLY);
+        ASSERT_NE(pWindow, nullptr);
+        const QStringList titles = LabelTexts(pWindow, "title");
+        ASSERT_EQ(titles.size(), 3) << c.pszPolynomial;
+        EXPECT_EQ(titles[0], QStringLiteral("Characteristic polynomial: det(xI - A) = ") + c.pszPolynomial);
+        QStringList accepted;
+        for (const QString& str : c.factored)
+            accepted.append(QStringLiteral("Factored over the rationals: ") + str);
+        EXPECT_TRUE(accepted.contains(titles[1])) << titles[1].toStdString();
+        EXPECT_EQ(titles[2], QStringLiteral("Minimal polynomial: ") + c.pszMinimal);
+    }
+
+    // A float entry: no exact polynomial, and the window says where and what to do instead.
+    Show(MatrixFromTexts({ { "1", "2" }, { "3", "4.5" } }));
+    CAnalysisWindow* pWindow = RunEigen(ID_ANALYSIS_CHARPOLY);
+    ASSERT_NE(pWindow, nullptr);
+    const QStringList titles = LabelTexts(pWindow, "title");
+    ASSERT_EQ(titles.size(), 1);
+    EXPECT_TRUE(titles[0].startsWith(QStringLiteral("The characteristic polynomial is found exactly, for a matrix of "
+                                                    "fractions: entry (2, 2) is a floating-point number.")))
+        << titles[0].toStdString();
+}
+
+TEST_F(CAnalysisTest, DiagonalizeGivesPAndDOrSaysWhichEigenvalueFallsShort)
+{
+    // Rational eigenvalues 1 and 3: P and D go into the workbook.
+    Show(MatrixFromTexts({ { "2", "1" }, { "1", "2" } }));
+    CAnalysisWindow* pWindow = RunEigen(ID_ANALYSIS_DIAGONALIZE);
+    ASSERT_NE(pWindow, nullptr);
+    EXPECT_EQ(pWindow->GetText(), QStringLiteral("# P\n-1\t1\n1\t1\n\n# D\n1\t0\n0\t3\n"));
+    EXPECT_EQ(pWindow->GetPartNames(), QStringList({ "P", "D" }));
+    ASSERT_TRUE(pWindow->GetSlotButton()->isEnabled());
+    pWindow->OnPutIntoSlot(1);
+    pWindow->ChoosePart(QStringLiteral("D"));
+    pWindow->OnPutIntoSlot(2);
+    // A P = P D, entry by entry: the columns of P are eigenvectors.
+    const CMatrix& p = m_doc.m_matrix[1];
+    const CMatrix& d = m_doc.m_matrix[2];
+    ASSERT_EQ(p.m_nRows, 2);
+    ASSERT_EQ(d.m_nCols, 2);
+    const long a[2][2] = { { 2, 1 }, { 1, 2 } };
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            long ap = 0, pd = 0;
+            for (int k = 0; k < 2; ++k) {
+                ap += a[i][k] * p.m_elem[k][j].m_num;
+                pd += p.m_elem[i][k].m_num * d.m_elem[k][j].m_num;
+            }
+            EXPECT_EQ(ap, pd) << i << ", " << j;
+        }
+
+    const struct { CMatrix a; const char* pszReason; QList<QStringList> table; } cases[] = {
+        { MatrixFromTexts({ { "3", "1" }, { "0", "3" } }),
+          "A is not diagonalizable: the eigenvalue 3 has algebraic multiplicity 2 but only 1 independent eigenvector.",
+          { { "3", "3", "2", "1" } } },
+        { MatrixFromTexts(
+              { { "2", "1", "0", "0" }, { "0", "2", "0", "0" }, { "0", "0", "2", "0" }, { "0", "0", "0", "-1" } }),
+          "A is not diagonalizable: the eigenvalue 2 has algebraic multiplicity 3 but only 2 independent eigenvectors.",
+          { { "-1", "-1", "1", "1" }, { "2", "2", "3", "2" } } },
+    };
+    for (const auto& c : cases) {
+        Show(c.a);
+        pWindow = RunEigen(ID_ANALYSIS_DIAGONALIZE);
+        ASSERT_NE(pWindow, nullptr);
+        EXPECT_EQ(LabelTexts(pWindow, "title"), QStringList{ QString::fromUtf8(c.pszReason) });
+        EXPECT_EQ(TableRows(pWindow), c.table);
+        EXPECT_EQ(pWindow->GetText(), QStringLiteral("# ") + QString::fromUtf8(c.pszReason) + QLatin1Char('\n'));
+        EXPECT_TRUE(pWindow->GetPartNames().isEmpty());
+        EXPECT_FALSE(pWindow->GetPutButton()->isEnabled());
+    }
+}
+
+TEST_F(CAnalysisTest, RootsOfACubicAndFloatMatricesAreDecimals)
+{
+    // The companion matrix of x^3 - 3x + 1, irreducible: its roots are 2 cos(2 pi k / 9).
+    Show(MatrixFromTexts({ { "0", "0", "-1" }, { "1", "0", "3" }, { "0", "1", "0" } }));
+    CAnalysisWindow* pWindow = RunEigen(ID_ANALYSIS_EIGEN);
+    ASSERT_NE(pWindow, nullptr);
+    QList<QStringList> rows = TableRows(pWindow);
+    ASSERT_EQ(rows.size(), 3);
+    const char* const pszDecimals[] = { "-1.879385241571", "0.347296355333", "1.532088886237" };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(rows[i][0], QStringLiteral("a root of x^3 - 3x + 1"));
+        EXPECT_TRUE(rows[i][1].startsWith(QString::fromLatin1(pszDecimals[i]))) << rows[i][1].toStdString();
+    }
+    EXPECT_TRUE(LabelTexts(pWindow, "title")[1].startsWith(QStringLiteral("\u03bb1 \u2248 -1.879385241571")));
+
+    // Floats: Eigen's solver, the decimals are the values, the tolerance is said.
+    Show(MatrixFromTexts({ { "2.0", "1" }, { "1", "2" } }));
+    pWindow = RunEigen(ID_ANALYSIS_EIGEN);
+    ASSERT_NE(pWindow, nullptr);
+    rows = TableRows(pWindow);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].size(), 3); // no column of decimals beside decimals
+    EXPECT_TRUE(rows[0][0].startsWith(QStringLiteral("0.99999999999999")) || rows[0][0] == QStringLiteral("1"))
+        << rows[0][0].toStdString();
+    EXPECT_TRUE(LabelTexts(pWindow, "title").back().startsWith(QStringLiteral("In floating point: ")));
+    EXPECT_TRUE(pWindow->GetText().contains(QStringLiteral("\n# In floating point: ")));
+
+    // Floating-point P and D fit the grid.
+    pWindow = RunEigen(ID_ANALYSIS_DIAGONALIZE);
+    ASSERT_NE(pWindow, nullptr);
+    pWindow->ChoosePart(QStringLiteral("D"));
+    ASSERT_TRUE(pWindow->GetPutButton()->isEnabled());
+    pWindow->GetPutButton()->click();
+    const CMatrix& d = Access(m_pView).m_work;
+    EXPECT_EQ(d.m_elem[1][1].m_kind, kindFloat);
+    EXPECT_NEAR(d.m_elem[1][1].m_re, 3.0, 1e-12);
+    EXPECT_EQ(d.m_elem[0][1].m_re, 0.0);
+}
+
+TEST_F(CAnalysisTest, EigenStepsShowTheWork)
+{
+    Show(Irrational());
+    CAnalysisWindow* pWindow = RunEigen(ID_ANALYSIS_EIGEN);
+    ASSERT_NE(pWindow, nullptr);
+    for (QPushButton* pButton : pWindow->findChildren<QPushButton*>())
+        if (pButton->text() == QStringLiteral("Show &Steps"))
+            pButton->click();
+    CStepsWindow* pSteps = Steps();
+    ASSERT_NE(pSteps, nullptr);
+    EXPECT_EQ(pSteps->GetOperation(), CStepsWindow::Eigen);
+    EXPECT_TRUE(pSteps->IsComputing());
+    ASSERT_TRUE(WaitDone(pSteps));
+    QStringList titles = LabelTexts(pSteps, "title");
+    ASSERT_GE(titles.size(), 4);
+    EXPECT_EQ(titles.mid(0, 2), QStringList({ "xI - A", "det(xI - A) = x^2 - 5x - 2" }));
+    EXPECT_TRUE(titles.contains(QStringLiteral("R2 \u2190 R2 + (-3/4 - \u221a33/4) R1")))
+        << titles.join('\n').toStdString();
+    EXPECT_TRUE(titles.contains(QStringLiteral("result")));
+    EXPECT_TRUE(pSteps->GetText().startsWith(QStringLiteral("# xI - A\nx - 1\t-2\n-3\tx - 4\n")));
+    EXPECT_TRUE(pSteps->GetText().endsWith(QStringLiteral("-1/2 + \u221a33/6\n1\n")));
+    EXPECT_TRUE(pSteps->GetLatex().contains(QStringLiteral("\\xrightarrow{")));
+
+    // The characteristic polynomial's work is xI - A; its result follows.
+    pSteps->SetOperation(CStepsWindow::Charpoly);
+    ASSERT_TRUE(WaitDone(pSteps));
+    titles = LabelTexts(pSteps, "title");
+    EXPECT_EQ(titles.mid(0, 3),
+              QStringList({ "xI - A", "result", "Characteristic polynomial: det(xI - A) = x^2 - 5x - 2" }));
+    EXPECT_EQ(LabelTexts(pSteps, "matrix").front(), QStringLiteral("| x - 1     -2 |\n|    -3  x - 4 |"));
+    EXPECT_TRUE(pSteps->GetLatex().startsWith(QStringLiteral("\\begin{align*}\nxI - A &= \\begin{bmatrix} x - 1 & -2 "
+                                                             "\\\\ -3 & x - 4 \\end{bmatrix}\n\\end{align*}\n"
+                                                             "\\begin{align*}\n\\det(xI - A)")));
+
+    // Floating point has no steps to show, and says so before the result.
+    Show(MatrixFromTexts({ { "2.0", "1" }, { "1", "2" } }));
+    Run(ID_OPERATIONS_SHOWSTEPS);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    pSteps = Steps();
+    ASSERT_NE(pSteps, nullptr);
+    EXPECT_EQ(pSteps->GetOperation(), CStepsWindow::Charpoly);
+    pSteps->SetOperation(CStepsWindow::Diagonalize);
+    ASSERT_TRUE(WaitDone(pSteps));
+    titles = LabelTexts(pSteps, "title");
+    ASSERT_FALSE(titles.isEmpty());
+    EXPECT_TRUE(titles.front().startsWith(QStringLiteral("In floating point there are no steps to show")));
+    EXPECT_EQ(titles[1], QStringLiteral("result"));
+
+    // Not square: none of the three.
+    Show(MatrixFromTexts({ { "1", "2", "3" }, { "4", "5", "6" } }));
+    EXPECT_FALSE(Enabled(ID_ANALYSIS_EIGEN));
+    Run(ID_OPERATIONS_SHOWSTEPS);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* pModel = qobject_cast<QStandardItemModel*>(Steps()->findChild<QComboBox*>()->model());
+    for (int n : { CStepsWindow::Eigen, CStepsWindow::Charpoly, CStepsWindow::Diagonalize })
+        EXPECT_FALSE(pModel->item(n)->isEnabled()) << n;
+    EXPECT_EQ(Steps()->GetOperation(), CStepsWindow::RowCanonical);
+}
+
+TEST_F(CAnalysisTest, LongEigenStepsLeaveOutTheRowOperationsMatricesOnly)
+{
+    // An irreducible x^8 + ...: A - aI over Q(a) fills megabytes of text.
+    Show(OverflowingEightByEight());
+    Run(ID_OPERATIONS_SHOWSTEPS);
+    CStepsWindow* pSteps = Steps();
+    ASSERT_NE(pSteps, nullptr);
+    pSteps->SetOperation(CStepsWindow::Eigen);
+    ASSERT_TRUE(WaitDone(pSteps));
+    // Each title with whether a matrix follows it.
+    QList<std::pair<QString, bool>> blocks;
+    for (QLabel* pLabel : pSteps->findChild<CMatrixDisplay*>()->widget()->findChildren<QLabel*>()) {
+        if (pLabel->objectName() == QStringLiteral("title"))
+            blocks.append({ pLabel->text(), false });
+        else if (!blocks.isEmpty())
+            blocks.back().second = true;
+    }
+    qsizetype nNote = -1, nPivots = -1;
+    int nLeftOut = 0, nRowSteps = 0;
+    for (qsizetype k = 0; k < blocks.size(); ++k) {
+        if (blocks[k].first.startsWith(QStringLiteral("From here on the matrices of the row operations are left out")))
+            nNote = k;
+        if (blocks[k].first.startsWith(QStringLiteral("pivot columns")))
+            nPivots = k;
+        if (blocks[k].first.startsWith(QLatin1Char('R'))) {
+            ++nRowSteps;
+            nLeftOut += blocks[k].second ? 0 : 1;
+        }
+    }
+    ASSERT_GT(nNote, 0);
+    ASSERT_GT(nPivots, nNote + 2);
+    EXPECT_GT(nLeftOut, 0);
+    // The reduced form, the eigenvector and the result keep their matrices.
+    EXPECT_TRUE(blocks[nPivots - 1].second) << blocks[nPivots - 1].first.toStdString();
+    EXPECT_TRUE(blocks[nPivots + 1].second);
+    EXPECT_TRUE(blocks.back().second);
+    // The copy has every step, matrix and all.
+    EXPECT_EQ(pSteps->GetText().count(QStringLiteral("\n# R")), nRowSteps);
+    EXPECT_GT(pSteps->GetText().size(), 10 * CAnalysis::kShownStepsMax / 4);
 }
 
 } // namespace

@@ -155,7 +155,8 @@ TEST_F(CShellTest, MenuBarTextsAndOrder)
             "M&ultiply by a scalar...\tCTRL+SHIFT+M" } },
         { "&Analysis",
           { "&Rank and Nullity", "&Trace", "&Power...", "-", "&Null Space", "&Column Space", "Ro&w Space", "-",
-            "&Solve A X = B...", "&LU Factorization" } },
+            "&Solve A X = B...", "&LU Factorization", "-", "&Eigenvalues and Eigenvectors", "C&haracteristic Polynomial",
+            "&Diagonalize" } },
         { "&Help", { "&Index", "&Using Help", "-", "&About Tessarin 1.0" } },
     };
     const QList<QAction*> menus = Frame()->menuBar()->actions();
@@ -957,7 +958,8 @@ TEST_F(CShellTest, HelpWindowOpensTheTopicOfEachContext)
         { 0, "index.html" }, { 1, "using_help.html" }, { 131274, "math_dialog.html" },
         { 131275, "copy_dialog.html" }, { 131277, "scalar_dialog.html" }, { 0x20002, "main_window.html" },
         { 0x20000 + IDD_SOLVE, "solve.html" }, { 0x20000 + IDD_POWER, "power.html" },
-        { 0x10000 + ID_ANALYSIS_LU, "lu.html" },
+        { 0x10000 + ID_ANALYSIS_LU, "lu.html" }, { 0x10000 + ID_ANALYSIS_EIGEN, "eigen.html" },
+        { 0x10000 + ID_ANALYSIS_CHARPOLY, "charpoly.html" }, { 0x10000 + ID_ANALYSIS_DIAGONALIZE, "diagonalize.html" },
         { 0x10000 + ID_OPERATIONS_INVERSE, "inverse.html" }, { 0x10000 + ID_FILE_MRU_FILE3, "recent_files.html" },
         { 0x10000 + 12345, "index.html" },
     };
