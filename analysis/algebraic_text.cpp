@@ -11,9 +11,14 @@ std::string Decimal(double d, bool bFull)
 {
     if (d == 0.0)
         d = 0.0; // no "-0"
-    char sz[40];
-    if (bFull)
-        return std::string(sz, std::to_chars(sz, sz + sizeof sz, d).ptr);
+    char sz[400];
+    // The shortest text that reads back to d; plain digits, not 2e+09, while
+    // the number is of a size people write that way.
+    if (bFull) {
+        const double a = std::fabs(d);
+        const auto format = a >= 1e-5 && a < 1e16 ? std::chars_format::fixed : std::chars_format::general;
+        return std::string(sz, std::to_chars(sz, sz + sizeof sz, d, format).ptr);
+    }
     std::snprintf(sz, sizeof sz, "%.6g", d);
     return sz;
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include <acb.h>
+#include <flint/flint.h>
 #include <arb_fmpz_poly.h>
 #include <flint/fmpq_mat.h>
 #include <flint/fmpz_factor.h>
@@ -176,17 +177,15 @@ private:
         m_half = mpq_class(s, 2 * a2);
         m_half.canonicalize();
         m_d = d;
-        // Which sign each certified root carries: the one whose value lies nearer.
+        // Which sign each certified root carries, decided by the balls, not by
+        // doubles (two roots may be closer than a double tells apart): s/(2 a2)
+        // is positive, so the + root is the larger real root, or the one above
+        // the real axis. Arb gives real roots in increasing order.
         for (int r = 0; r < 2; ++r) {
-            const double dRe = Double(acb_realref(m_roots + r)), dIm = Double(acb_imagref(m_roots + r));
-            const double dRoot = std::sqrt(std::fabs(d.get_d())) * m_half.get_d();
-            const double dPlusRe = m_center.get_d() + (sgn(d) > 0 ? dRoot : 0.0);
-            const double dPlusIm = sgn(d) > 0 ? 0.0 : dRoot;
-            const double dMinusRe = m_center.get_d() - (sgn(d) > 0 ? dRoot : 0.0);
-            const double dMinusIm = sgn(d) > 0 ? 0.0 : -dRoot;
-            const double dPlus = std::hypot(dRe - dPlusRe, dIm - dPlusIm);
-            const double dMinus = std::hypot(dRe - dMinusRe, dIm - dMinusIm);
-            m_sign[r] = dPlus <= dMinus ? 1 : -1;
+            if (sgn(d) < 0)
+                m_sign[r] = arb_is_positive(acb_imagref(m_roots + r)) ? 1 : -1;
+            else
+                m_sign[r] = r == 0 ? -1 : 1;
         }
     }
 
@@ -485,6 +484,11 @@ CEigenAnalysis AnalyseEigen(const CMatrix& a, CEigenSteps* pSteps)
     if (!IsExactMatrix(a))
         return NumericEigen(a);
     return Analyse(a, pSteps, true);
+}
+
+void ReleaseAnalysisCaches()
+{
+    flint_cleanup();
 }
 
 CEigenAnalysis AnalysePolynomials(const CMatrix& a, CEigenSteps* pSteps)

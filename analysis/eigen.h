@@ -101,6 +101,10 @@ CEigenAnalysis AnalyseEigen(const CMatrix& a, CEigenSteps* pSteps = nullptr);
 // A float matrix gives an empty analysis with m_bExact false.
 CEigenAnalysis AnalysePolynomials(const CMatrix& a, CEigenSteps* pSteps = nullptr);
 
+// Frees what the exact analysis keeps for the calling thread (FLINT's caches); a
+// worker thread calls it before it ends. Harmless on any thread, any number of times.
+void ReleaseAnalysisCaches();
+
 // Texts of the numbers and polynomials: "5/2 + √33/2", "1 - 2i", "-3",
 // "x^3 - 6x^2 + 11x - 6"; a Root (degree 3 and up) or Float as its decimals,
 // "1.532088886237956" or "0.5 + 0.8660254037844386i" (bFull: every digit a

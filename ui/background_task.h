@@ -14,11 +14,17 @@
 #include <QObject>
 #include <QThread>
 
+#include "analysis/eigen.h"
+
 template <class T>
 void RunInBackground(QObject* pContext, std::function<T()> fnWork, std::function<void(T&)> fnDone)
 {
     auto pResult = std::make_shared<T>();
-    QThread* pThread = QThread::create([pResult, fnWork = std::move(fnWork)] { *pResult = fnWork(); });
+    QThread* pThread = QThread::create([pResult, fnWork = std::move(fnWork)] {
+        *pResult = fnWork();
+        // The exact arithmetic keeps caches for each thread; this one ends here.
+        ReleaseAnalysisCaches();
+    });
     QObject::connect(pThread, &QThread::finished, pContext,
                      [pResult, fnDone = std::move(fnDone)] { fnDone(*pResult); });
     QObject::connect(pThread, &QThread::finished, pThread, &QObject::deleteLater);

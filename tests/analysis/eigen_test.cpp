@@ -249,3 +249,19 @@ TEST(Eigen, EdgesTheTextbookSkips)
 }
 
 } // namespace
+
+namespace {
+
+// Two real roots closer than a double tells apart at their size are still two.
+TEST(Eigen, CloseQuadraticRootsKeepTheirSigns)
+{
+    const CEigenAnalysis r =
+        CheckByDefinition(MatrixFromTexts({ { "2000000000", "1/2000000000" }, { "1/2000000001", "2000000000" } }));
+    ASSERT_EQ(r.m_vecValues.size(), 2u);
+    EXPECT_EQ(r.m_vecValues[0].m_value.m_kind, CAlgebraicNumber::EKind::Quadratic);
+    EXPECT_LT(r.m_vecValues[0].m_value.m_b, 0);
+    EXPECT_GT(r.m_vecValues[1].m_value.m_b, 0);
+    EXPECT_EQ(DecimalText(r.m_vecValues[1].m_value), "2000000000");
+}
+
+} // namespace
