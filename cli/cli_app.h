@@ -65,8 +65,8 @@ std::string DescribeOperations();
 std::string DescribeOperationsBriefly();
 
 // What the interactive mode completes: the operations' names, and what the k-th
-// operand of an operation is (None past its last).
-enum class EOperandKind { Matrix, Slot, Element, File, Integer, None };
+// operand of an operation is (None past its last; rowop's row operations go on).
+enum class EOperandKind { Matrix, Slot, Element, File, Integer, RowOperation, None };
 std::vector<std::string> OperationNames();
 EOperandKind OperandKind(const std::string& strOp, std::size_t k);
 

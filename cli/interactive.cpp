@@ -62,6 +62,9 @@ std::string HelpText()
 {
     return "Type one operation a line, as its arguments follow 'tessarin-cli -w BOOK' in a shell:\n"
            "  inverse A --into B      det '1 2; 3 4'      export B --as latex      list\n"
+           "Reduce A by hand, a row operation a line, each result kept in A (with --steps,\n"
+           "the line also says when A reaches row echelon form):\n"
+           "  rowop A 'R2 <- R2 - 3 R1' --into A\n"
            "Quote a literal that holds blanks. Tab completes operations, options and slot\n"
            "letters; the arrow keys recall earlier lines; Ctrl+C drops the line being typed;\n"
            "quit, Ctrl+D or Ctrl+C twice at an empty prompt ends. Each line that\n"

@@ -157,15 +157,15 @@ CCallParser::CCallParser()
                  "instead of the grid's six decimals; eigenvalues and eigenvectors as decimals likewise");
     app.add_flag("--unbounded", inv.m_bUnbounded,
                  "exact results of any size: fractions of unbounded integers, never an overflow (reduce, "
-                 "echelon, canonical, inverse, det, add, sub, mul, scale); with --into only a result that fits "
+                 "echelon, canonical, inverse, det, add, sub, mul, scale, rowop); with --into only a result that fits "
                  "is stored; a result whose entries share a denominator d is printed as '(1/d) *' and "
                  "integer rows where that is shorter");
     app.add_flag("--whole", inv.m_bWhole, "with --unbounded, power and solve: print every entry whole, no common "
                                           "denominator factored out");
     app.add_flag("--steps", inv.m_bSteps,
-                 "reduce, echelon, canonical, inverse, det, rank, trace, power, nullspace, colspace, rowspace, "
-                 "solve, lu, charpoly, minpoly, eigen, diagonalize: print every step, each a line '# STEP' and "
-                 "the matrix after it, before a block '# result' (or the result's own blocks)");
+                 "reduce, echelon, canonical, inverse, det, rowop, rank, trace, power, nullspace, colspace, "
+                 "rowspace, solve, lu, charpoly, minpoly, eigen, diagonalize: print every step, each a line "
+                 "'# STEP' and the matrix after it, before a block '# result' (or the result's own blocks)");
     app.add_flag("--latex", inv.m_bLatex,
                  "with --steps: print the steps as one LaTeX (amsmath) block; charpoly, minpoly, eigen, "
                  "diagonalize: print the result as LaTeX, after the steps with --steps");

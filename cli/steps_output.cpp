@@ -10,7 +10,7 @@ namespace {
 bool HasSteps(const std::string& strOp)
 {
     return strOp == "reduce" || strOp == "echelon" || strOp == "canonical" || strOp == "inverse" || strOp == "det" ||
-           IsAnalysisOperation(strOp) || IsEigenOperation(strOp);
+           strOp == "rowop" || IsAnalysisOperation(strOp) || IsEigenOperation(strOp);
 }
 
 } // namespace
@@ -22,8 +22,8 @@ void CheckStepsOptions(const std::string& strOp, bool bSteps, bool bLatex)
         throw CBadInput("--latex goes with --steps, charpoly, minpoly, eigen and diagonalize only (export --as latex "
                         "writes one matrix)");
     if (bSteps && !HasSteps(strOp))
-        throw CBadInput("--steps goes with reduce, echelon, canonical, inverse, det, rank, trace, power, nullspace, "
-                        "colspace, rowspace, solve, lu, charpoly, minpoly, eigen and diagonalize only");
+        throw CBadInput("--steps goes with reduce, echelon, canonical, inverse, det, rowop, rank, trace, power, "
+                        "nullspace, colspace, rowspace, solve, lu, charpoly, minpoly, eigen and diagonalize only");
 }
 
 CExactSteps RecordSteps(const std::string& strOp, const CMatrix& w)

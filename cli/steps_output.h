@@ -12,8 +12,8 @@
 #include "matrix/matrix.h"
 
 // Refuses --steps with an operation that has no steps (the analysis's are
-// cli/analysis_call.h's and cli/eigen_call.h's), and --latex without --steps
-// where the result has no LaTeX of its own.
+// cli/analysis_call.h's and cli/eigen_call.h's, rowop's cli/rowop_call.h's),
+// and --latex without --steps where the result has no LaTeX of its own.
 // Throws CBadInput.
 void CheckStepsOptions(const std::string& strOp, bool bSteps, bool bLatex);
 

@@ -5,13 +5,13 @@
 # named by -w, through tessarin-cli's own list.
 
 _tessarin_cli_ops='show list set undefine zero identity negate transpose conjugate
-    float fraction reduce echelon canonical inverse det add sub mul scale
+    float fraction reduce echelon canonical inverse det add sub mul scale rowop
     rank trace power nullspace colspace rowspace solve lu charpoly minpoly eigen diagonalize
     export import'
 
 # The operands of an operation, one letter each: M a matrix (a defined slot of
 # BOOK or a literal), S any slot to write, D a defined slot, E one element, F a file,
-# K an integer.
+# K an integer, R... one or more row operations (typed, not completed).
 _tessarin_cli_operands()
 {
     case $1 in
@@ -21,6 +21,7 @@ _tessarin_cli_operands()
         add | sub | mul | solve) echo 'M M' ;;
         scale) echo 'M E' ;;
         power) echo 'M K' ;;
+        rowop) echo 'M R...' ;;
         import) echo 'S F' ;;
         *) echo 'M' ;;
     esac
@@ -139,6 +140,7 @@ _tessarin_cli()
     fi
 
     local -a kinds=($(_tessarin_cli_operands "$op"))
+    # Past the first of R..., the kind is empty: the options may follow.
     local kind=${kinds[${#operands[@]}]-}
     case $kind in
         M | D)
@@ -160,6 +162,7 @@ _tessarin_cli()
                 set) opts='--desc' ;;
                 list | undefine) ;;
                 det) opts='--steps --latex --unbounded' ;;
+                rowop) opts='--into --steps --latex --unbounded --whole' ;;
                 reduce | echelon | canonical | inverse) opts='--into --steps --latex --unbounded --whole' ;;
                 add | sub | mul | scale) opts='--into --unbounded --whole' ;;
                 rank | trace | lu | charpoly | minpoly | eigen | diagonalize) opts='--steps --latex --json' ;;

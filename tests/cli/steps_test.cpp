@@ -140,8 +140,8 @@ TEST(CliStepsErrors, SingularAndMisuseEndAsWithoutSteps)
         }
     }
     const std::string kStepsRefusal = "tessarin-cli: --steps goes with reduce, echelon, canonical, inverse, det, "
-                                      "rank, trace, power, nullspace, colspace, rowspace, solve, lu, charpoly, "
-                                      "minpoly, eigen and diagonalize only\n";
+                                      "rowop, rank, trace, power, nullspace, colspace, rowspace, solve, lu, "
+                                      "charpoly, minpoly, eigen and diagonalize only\n";
     const CRefusal misuse[] = {
         { { "--steps", "show", "1 2" }, 2, kStepsRefusal },
         { { "--steps", "mul", "1", "2" }, 2, kStepsRefusal },

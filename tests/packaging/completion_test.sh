@@ -84,13 +84,18 @@ expect "B,D" tessarin-cli -w book.mtx solve B ''
 expect "--json,--latex,--steps" tessarin-cli lu '1 2' ''
 expect "--json,--latex,--steps" tessarin-cli -w book.mtx eigen B ''
 expect "" tessarin-cli -w book.mtx list ''
+# rowop: a matrix, then row operations, typed; after the first, the options too.
+expect "B,D" tessarin-cli -w book.mtx rowop ''
+expect "" tessarin-cli -w book.mtx rowop B ''
+expect "--into,--latex,--steps,--unbounded,--whole" tessarin-cli -w book.mtx rowop B "'R1 <-> R2'" ''
+expect "--into,--latex,--steps,--unbounded,--whole" tessarin-cli rowop B "'R1 <-> R2'" "'R2 <- 2 R2'" ''
 
 # The script's operations and their operands are those --help lists.
 script_ops=$(tr -s ' \n' '\n' <<<"$_tessarin_cli_ops" | grep . | sort | tr '\n' ,)
 [ "$script_ops" = "$ops" ] || fail "the script completes '$script_ops', --help lists '$ops'"
 while read -r op usage; do
     want=$(sed -E 's/ *\[.*//' <<<"$usage" | tr ' ' '\n' | grep . |
-        sed -e 's/^S$/E/' -e 's/^SLOT$/S/' -e 's/^[XYAB]$/M/' -e 's/^FILE$/F/' -e 's/^--as$//' -e 's/^csv|.*$//' |
+        sed -e 's/^S$/E/' -e 's/^SLOT$/S/' -e 's/^[XYAB]$/M/' -e 's/^FILE$/F/' -e 's/^ROWOP\.\.\.$/R.../' -e 's/^--as$//' -e 's/^csv|.*$//' |
         grep . | tr '\n' ' ')
     got=$(_tessarin_cli_operands "$op" | tr 'D' 'S')
     [ "${want% }" = "$got" ] || fail "$op: --help says '$usage', the script completes '$got'"
