@@ -379,7 +379,7 @@ void CCall::ReadCommand()
     if (inv.m_bOverflowToFloat && op.op != EOp::Import &&
         std::find(inv.m_vecOperands.begin(), inv.m_vecOperands.end(), "-") == inv.m_vecOperands.end())
         throw CBadInput("--overflow-to-float goes with import and the '-' operand only");
-    CheckStepsOptions(op.pszName, inv.m_bSteps, inv.m_bLatex);
+    CheckStepsOptions(op.pszName, inv.m_bSteps, inv.m_bLatex, inv.m_bBy, inv.m_strBy);
     if (inv.m_bJson && !bAnalysis)
         throw CBadInput("--json goes with rank, trace, power, nullspace, colspace, rowspace, solve, lu, charpoly, "
                         "minpoly, eigen and diagonalize only");
@@ -511,7 +511,8 @@ void CCall::Apply()
         m_result = result.m_result;
         m_strOut = result.m_strOut;
         if (m_inv.m_bSteps)
-            m_strOut = StepsOutput(RecordSteps(m_pOp->pszName, Working(0)), m_inv.m_bFull, m_inv.m_bLatex, m_strOut);
+            m_strOut = StepsOutput(RecordSteps(m_pOp->pszName, Working(0), m_inv.m_strBy), m_inv.m_bFull,
+                                   m_inv.m_bLatex, m_strOut);
         return;
     }
     // Every checked operation starts with a clear overflow flag, and its result is
@@ -521,7 +522,7 @@ void CCall::Apply()
         g_bOverflow = 0;
         compute();
         if (g_bOverflow && m_inv.m_bSteps) {
-            const CExactSteps steps = RecordSteps(m_pOp->pszName, Working(0));
+            const CExactSteps steps = RecordSteps(m_pOp->pszName, Working(0), m_inv.m_strBy);
             Emit(StepsOutput(steps, m_inv.m_bFull, m_inv.m_bLatex, std::string()));
             std::cerr << m_site.m_strPrefix << OverflowStepNote(steps, m_inv.m_bFull) << '\n';
         }
@@ -675,7 +676,8 @@ void CCall::Apply()
     if (m_bMatrixResult)
         m_strOut = Text(m_result);
     if (m_inv.m_bSteps)
-        m_strOut = StepsOutput(RecordSteps(m_pOp->pszName, Working(0)), m_inv.m_bFull, m_inv.m_bLatex, m_strOut);
+        m_strOut = StepsOutput(RecordSteps(m_pOp->pszName, Working(0), m_inv.m_strBy), m_inv.m_bFull, m_inv.m_bLatex,
+                               m_strOut);
 }
 
 void CCall::ApplyAnalysis()

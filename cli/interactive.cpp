@@ -240,16 +240,18 @@ private:
             return s_slots;
         if (strPrev == "--as")
             return { "csv", "tsv", "latex", "latex-doc", "mm" };
+        if (strPrev == "--by")
+            return { "rows", "line" };
         if (!strWord.empty() && strWord[0] == '-')
             return { "--into", "--desc", "--as", "--exact", "--overflow-to-float", "--full", "--unbounded", "--whole",
-                     "--steps", "--latex", "--json", "--help" };
+                     "--steps", "--by", "--latex", "--json", "--help" };
         if (vecBefore[0] == "help")
             return {};
         // The operand's place: the words after the operation that are not options or their values.
         std::size_t k = 0;
         for (std::size_t i = 1; i < vecBefore.size(); ++i) {
             const std::string& str = vecBefore[i];
-            if (str == "--into" || str == "--desc" || str == "--as")
+            if (str == "--into" || str == "--desc" || str == "--as" || str == "--by")
                 ++i;
             else if (str.size() < 2 || str[0] != '-' || (str[1] >= '0' && str[1] <= '9') || str[1] == '.')
                 ++k;

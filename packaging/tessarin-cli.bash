@@ -74,6 +74,10 @@ _tessarin_cli()
             COMPREPLY=($(compgen -W 'csv tsv latex latex-doc mm' -- "$cur"))
             return
             ;;
+        --by)
+            COMPREPLY=($(compgen -W 'rows line' -- "$cur"))
+            return
+            ;;
         --desc | -h | --help | --version)
             return
             ;;
@@ -108,7 +112,7 @@ _tessarin_cli()
                     script=true
                     continue
                     ;;
-                --into | --desc | --as)
+                --into | --desc | --as | --by)
                     ((i++))
                     continue
                     ;;
@@ -127,7 +131,7 @@ _tessarin_cli()
         if $script; then
             COMPREPLY=($(compgen -W '-w --workbook --keep-going' -- "$cur"))
         else
-            COMPREPLY=($(compgen -W '-w --workbook --into --desc --as --exact --overflow-to-float --full --steps --latex --json --unbounded --whole -f --file --keep-going
+            COMPREPLY=($(compgen -W '-w --workbook --into --desc --as --exact --overflow-to-float --full --steps --by --latex --json --unbounded --whole -f --file --keep-going
                 -h --help --version' -- "$cur"))
         fi
         return
@@ -161,7 +165,7 @@ _tessarin_cli()
                 import) opts='--desc --overflow-to-float' ;;
                 set) opts='--desc' ;;
                 list | undefine) ;;
-                det) opts='--steps --latex --unbounded' ;;
+                det) opts='--steps --by --latex --unbounded' ;;
                 rowop) opts='--into --steps --latex --unbounded --whole' ;;
                 reduce | echelon | canonical | inverse) opts='--into --steps --latex --unbounded --whole' ;;
                 add | sub | mul | scale) opts='--into --unbounded --whole' ;;

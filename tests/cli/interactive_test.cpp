@@ -165,7 +165,8 @@ TEST_F(CCliTest, AtATerminalTheWorkbookBecomesAWorkbenchWithEditingHistoryAndCom
 }
 
 // A reduction by hand at the prompt: Tab offers the defined slots for rowop's
-// matrix and nothing for its row operations, however many are typed.
+// matrix and nothing for its row operations, however many are typed; --by
+// offers its two ways.
 TEST_F(CCliTest, RowOperationsAtThePromptKeepEachStepAndCompleteTheirOperands)
 {
     const std::string strBook = Path("hw.mtx");
@@ -178,6 +179,8 @@ TEST_F(CCliTest, RowOperationsAtThePromptKeepEachStepAndCompleteTheirOperands)
         // Were a row operation taken for a matrix, Tab would add the slot A here.
         { "'R2 <- R2 - 3 R1' \t--into A\r", "1\t2\n0\t-2\ntessarin> " },
         { "rowop A 'R2 <- -R2/2' 'R1 <- R1 - 2 R2' \t--into A\r", "1\t0\n0\t1\ntessarin> " },
+        { "det '1 2; 3 4' --steps --by \t", "rows  line  \n" },
+        { "rows\r", "# result\n-2\ntessarin> " },
         { "quit\r", "quit\n\n" },
     };
     ASSERT_TRUE(TypeAll(term, steps));

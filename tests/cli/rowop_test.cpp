@@ -218,6 +218,8 @@ TEST_F(CCliBookTest, RefusalsNameTheOperationAndChangeNothing)
         { { "rowop", "A", "R1 <-> R2", "--latex" },
           "--latex goes with --steps, charpoly, minpoly, eigen and diagonalize only (export --as latex writes one "
           "matrix)" },
+        { { "rowop", "A", "R1 <-> R2", "--steps", "--by", "rows" },
+          "--by goes with det --steps only: it chooses how the determinant's steps are worked" },
     };
     for (const CRefusal& c : cases) {
         SCOPED_TRACE(c.strErr);

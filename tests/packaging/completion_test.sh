@@ -47,7 +47,7 @@ expect()
 ops=$(help_operations "$cli" | cut -d' ' -f1 | sort | tr '\n' ,)
 expect "${ops%,}" tessarin-cli ''
 expect "scale,set,show,solve,sub" tessarin-cli s
-expect "--as,--desc,--exact,--file,--full,--help,--into,--json,--keep-going,--latex,--overflow-to-float,--steps,--unbounded,--version,--whole,--workbook" tessarin-cli --
+expect "--as,--by,--desc,--exact,--file,--full,--help,--into,--json,--keep-going,--latex,--overflow-to-float,--steps,--unbounded,--version,--whole,--workbook" tessarin-cli --
 expect "--unbounded" tessarin-cli --u
 # A script holds the operations: after -f, only the options that go with it.
 expect "book.mtx,data.csv,my dir,sub" tessarin-cli -w book.mtx -f ''
@@ -76,7 +76,8 @@ expect "--into,--unbounded,--whole" tessarin-cli -w book.mtx scale B 2 ''
 expect "--into" tessarin-cli -w book.mtx transpose B ''
 expect "--as,--exact" tessarin-cli -w book.mtx export B ''
 expect "--desc,--overflow-to-float" tessarin-cli -w book.mtx import C data.csv ''
-expect "--latex,--steps,--unbounded" tessarin-cli -w book.mtx det B ''
+expect "--by,--latex,--steps,--unbounded" tessarin-cli -w book.mtx det B ''
+expect "line,rows" tessarin-cli -w book.mtx det B --steps --by ''
 expect "--into,--latex,--steps,--unbounded,--whole" tessarin-cli canonical '1 2' ''
 expect "" tessarin-cli -w book.mtx power B ''
 expect "--into,--json,--latex,--steps,--whole" tessarin-cli -w book.mtx power B -2 ''
