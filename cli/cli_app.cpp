@@ -16,6 +16,7 @@
 #include "cli/eigen_call.h"
 #include "cli/matrix_literal.h"
 #include "cli/open_book.h"
+#include "cli/rowop_call.h"
 #include "cli/stderr_alerts.h"
 #include "cli/unbounded_call.h"
 #include "cli/steps_output.h"
@@ -49,14 +50,15 @@ std::string ReadLimited(std::istream& in, const std::string& strWhat)
 enum class EOp {
     Show, List, Set, Undefine, Zero, Identity, Negate, Transpose, Conjugate, Float, Fraction,
     Reduce, Echelon, Canonical, Inverse, Det, Add, Sub, Mul, Scale,
+    RowOp,                                                        // cli/rowop_call.h
     Rank, Trace, Power, NullSpace, ColSpace, RowSpace, Solve, Lu, // cli/analysis_call.h
     Charpoly, Minpoly, Eigen, Diagonalize,                        // cli/eigen_call.h
     Export, Import,
 };
 
 // What each operand is: a matrix (slot, literal or '-'), a slot letter to write,
-// one element text, a file name, or an integer (power's K).
-enum class EArg { Matrix, Slot, Element, File, Integer };
+// one element text, a file name, an integer (power's K), or a row operation.
+enum class EArg { Matrix, Slot, Element, File, Integer, RowOperation };
 
 struct COperation
 {
@@ -67,6 +69,7 @@ struct COperation
     const char* pszSummary;
     const char* pszExample;
     bool bInto;    // --into may store its result
+    bool bMoreOfLast = false; // the last operand may be given again, any number of times
 };
 
 const std::vector<COperation>& Operations()
@@ -105,6 +108,9 @@ const std::vector<COperation>& Operations()
         { "mul", EOp::Mul, { A::Matrix, A::Matrix }, "X Y", "X * Y", "tessarin-cli mul '1/2 1/3 1/6' '6; 6; 6'", true },
         { "scale", EOp::Scale, { A::Matrix, A::Element }, "X S", "X * S for one element S",
           "tessarin-cli scale '1 2; 3 4' 2/3", true },
+        { "rowop", EOp::RowOp, { A::Matrix, A::RowOperation }, "X ROWOP...",
+          "apply the row operations to X in order: 'R1 <-> R2', 'R2 <- (1/2) R2', 'R3 <- R3 - 3 R1'",
+          "tessarin-cli rowop '1 2; 3 4' 'R2 <- R2 - 3 R1' 'R2 <- (-1/2) R2'", true, true },
         { "rank", EOp::Rank, { A::Matrix }, "X", "the rank of X", "tessarin-cli rank '1 2 3; 2 4 6; 1 1 1'", false },
         { "trace", EOp::Trace, { A::Matrix }, "X", "the sum of the diagonal of X (square X)",
           "tessarin-cli trace '1/2 1; 3 1/3'", false },
@@ -248,6 +254,7 @@ private:
     CMatrix ReadFile(const std::string& strBytes, const std::string& strWhat) const;
     void Apply();
     void ApplyAnalysis();
+    void ApplyRowOperations();
     void Store();
     void Print();
     // Writes str to standard output, after an empty line where a script needs one.
@@ -330,9 +337,10 @@ void CCall::ReadCommand()
     const COperation& op = *m_pOp;
 
     if (inv.m_vecOperands.size() < op.vecArgs.size())
-        throw CBadInput(std::string(op.pszName) + " needs " + std::to_string(op.vecArgs.size()) + " operand" +
-                        (op.vecArgs.size() == 1 ? "" : "s") + ": " + Usage(op));
-    if (inv.m_vecOperands.size() > op.vecArgs.size())
+        throw CBadInput(std::string(op.pszName) + " needs " + (op.bMoreOfLast ? "at least " : "") +
+                        std::to_string(op.vecArgs.size()) + " operand" + (op.vecArgs.size() == 1 ? "" : "s") + ": " +
+                        Usage(op));
+    if (inv.m_vecOperands.size() > op.vecArgs.size() && !op.bMoreOfLast)
         throw CBadInput("extra operand " + QuotedExcerpt(inv.m_vecOperands[op.vecArgs.size()]) + ": " + Usage(op));
     if (inv.m_bInto && !op.bInto)
         throw CBadInput(std::string("--into does not go with ") + op.pszName +
@@ -371,7 +379,7 @@ void CCall::ReadCommand()
     if (inv.m_bOverflowToFloat && op.op != EOp::Import &&
         std::find(inv.m_vecOperands.begin(), inv.m_vecOperands.end(), "-") == inv.m_vecOperands.end())
         throw CBadInput("--overflow-to-float goes with import and the '-' operand only");
-    CheckStepsOptions(op.pszName, inv.m_bSteps, inv.m_bLatex);
+    CheckStepsOptions(op.pszName, inv.m_bSteps, inv.m_bLatex, inv.m_bBy, inv.m_strBy);
     if (inv.m_bJson && !bAnalysis)
         throw CBadInput("--json goes with rank, trace, power, nullspace, colspace, rowspace, solve, lu, charpoly, "
                         "minpoly, eigen and diagonalize only");
@@ -481,6 +489,10 @@ void CCall::Apply()
         ApplyAnalysis();
         return;
     }
+    if (op == EOp::RowOp) {
+        ApplyRowOperations();
+        return;
+    }
     if (m_inv.m_bUnbounded) {
         CUnboundedCall call;
         call.m_strOp = m_pOp->pszName;
@@ -499,7 +511,8 @@ void CCall::Apply()
         m_result = result.m_result;
         m_strOut = result.m_strOut;
         if (m_inv.m_bSteps)
-            m_strOut = StepsOutput(RecordSteps(m_pOp->pszName, Working(0)), m_inv.m_bFull, m_inv.m_bLatex, m_strOut);
+            m_strOut = StepsOutput(RecordSteps(m_pOp->pszName, Working(0), m_inv.m_strBy), m_inv.m_bFull,
+                                   m_inv.m_bLatex, m_strOut);
         return;
     }
     // Every checked operation starts with a clear overflow flag, and its result is
@@ -509,7 +522,7 @@ void CCall::Apply()
         g_bOverflow = 0;
         compute();
         if (g_bOverflow && m_inv.m_bSteps) {
-            const CExactSteps steps = RecordSteps(m_pOp->pszName, Working(0));
+            const CExactSteps steps = RecordSteps(m_pOp->pszName, Working(0), m_inv.m_strBy);
             Emit(StepsOutput(steps, m_inv.m_bFull, m_inv.m_bLatex, std::string()));
             std::cerr << m_site.m_strPrefix << OverflowStepNote(steps, m_inv.m_bFull) << '\n';
         }
@@ -650,6 +663,8 @@ void CCall::Apply()
     case EOp::Eigen:
     case EOp::Diagonalize:
         break; // ApplyAnalysis
+    case EOp::RowOp:
+        break; // ApplyRowOperations
     case EOp::Import:
         m_result = m_imported;
         KeepDescription(m_nTarget);
@@ -661,7 +676,8 @@ void CCall::Apply()
     if (m_bMatrixResult)
         m_strOut = Text(m_result);
     if (m_inv.m_bSteps)
-        m_strOut = StepsOutput(RecordSteps(m_pOp->pszName, Working(0)), m_inv.m_bFull, m_inv.m_bLatex, m_strOut);
+        m_strOut = StepsOutput(RecordSteps(m_pOp->pszName, Working(0), m_inv.m_strBy), m_inv.m_bFull, m_inv.m_bLatex,
+                               m_strOut);
 }
 
 void CCall::ApplyAnalysis()
@@ -689,6 +705,32 @@ void CCall::ApplyAnalysis()
         throw CExit{ result.m_nExit };
     }
     m_vecNotes = result.m_vecNotes;
+    m_strOut = result.m_strOut;
+    m_result = result.m_result;
+}
+
+void CCall::ApplyRowOperations()
+{
+    CRowOpCall call;
+    call.m_start = Working(0);
+    call.m_vecTexts.assign(m_inv.m_vecOperands.begin() + 1, m_inv.m_vecOperands.end());
+    call.m_bFull = m_inv.m_bFull;
+    call.m_bSteps = m_inv.m_bSteps;
+    call.m_bLatex = m_inv.m_bLatex;
+    call.m_bUnbounded = m_inv.m_bUnbounded;
+    call.m_bWhole = m_inv.m_bWhole;
+    call.m_bInto = m_nInto >= 0;
+    call.m_strInto = call.m_bInto ? Slot(m_nInto) : std::string();
+    const CRowOpResult result = RunRowOperations(call);
+    if (result.m_nExit != kExitOk) {
+        // The exact steps or an unbounded result that --into could not store are printed all the same.
+        Emit(result.m_strOut);
+        for (const std::string& strNote : result.m_vecNotes)
+            std::cerr << m_site.m_strPrefix << strNote << '\n';
+        if (result.m_bOverflow)
+            ReportOverflow();
+        throw CExit{ result.m_nExit };
+    }
     m_strOut = result.m_strOut;
     m_result = result.m_result;
 }
@@ -767,9 +809,11 @@ std::vector<std::string> OperationNames()
 EOperandKind OperandKind(const std::string& strOp, std::size_t k)
 {
     for (const COperation& op : Operations()) {
-        if (strOp != op.pszName || k >= op.vecArgs.size())
+        if (strOp != op.pszName || op.vecArgs.empty())
             continue;
-        switch (op.vecArgs[k]) {
+        if (k >= op.vecArgs.size() && !op.bMoreOfLast)
+            break;
+        switch (op.vecArgs[std::min(k, op.vecArgs.size() - 1)]) {
         case EArg::Matrix:
             return EOperandKind::Matrix;
         case EArg::Slot:
@@ -780,6 +824,8 @@ EOperandKind OperandKind(const std::string& strOp, std::size_t k)
             return EOperandKind::File;
         case EArg::Integer:
             return EOperandKind::Integer;
+        case EArg::RowOperation:
+            return EOperandKind::RowOperation;
         }
     }
     return EOperandKind::None;

@@ -36,6 +36,8 @@ struct CInvocation
     bool m_bUnbounded = false; // exact results of any size (cli/unbounded_call.h)
     bool m_bWhole = false;     // with --unbounded: every entry whole, no common factor
     bool m_bSteps = false; // the steps before the result (cli/steps_output.h)
+    bool m_bBy = false;    // det --steps worked another way: m_strBy
+    std::string m_strBy;
     bool m_bLatex = false; // the steps as one LaTeX block
     bool m_bJson = false;  // the analysis's result as one JSON object (cli/analysis_call.h)
     bool m_bExact = false; // export --as csv|tsv: fractions as p/q, for Tessarin to read back
@@ -65,8 +67,8 @@ std::string DescribeOperations();
 std::string DescribeOperationsBriefly();
 
 // What the interactive mode completes: the operations' names, and what the k-th
-// operand of an operation is (None past its last).
-enum class EOperandKind { Matrix, Slot, Element, File, Integer, None };
+// operand of an operation is (None past its last; rowop's row operations go on).
+enum class EOperandKind { Matrix, Slot, Element, File, Integer, RowOperation, None };
 std::vector<std::string> OperationNames();
 EOperandKind OperandKind(const std::string& strOp, std::size_t k);
 

@@ -62,6 +62,9 @@ std::string HelpText()
 {
     return "Type one operation a line, as its arguments follow 'tessarin-cli -w BOOK' in a shell:\n"
            "  inverse A --into B      det '1 2; 3 4'      export B --as latex      list\n"
+           "Reduce A by hand, a row operation a line, each result kept in A (with --steps,\n"
+           "the line also says when A reaches row echelon form):\n"
+           "  rowop A 'R2 <- R2 - 3 R1' --into A\n"
            "Quote a literal that holds blanks. Tab completes operations, options and slot\n"
            "letters; the arrow keys recall earlier lines; Ctrl+C drops the line being typed;\n"
            "quit, Ctrl+D or Ctrl+C twice at an empty prompt ends. Each line that\n"
@@ -237,16 +240,18 @@ private:
             return s_slots;
         if (strPrev == "--as")
             return { "csv", "tsv", "latex", "latex-doc", "mm" };
+        if (strPrev == "--by")
+            return { "rows", "line" };
         if (!strWord.empty() && strWord[0] == '-')
             return { "--into", "--desc", "--as", "--exact", "--overflow-to-float", "--full", "--unbounded", "--whole",
-                     "--steps", "--latex", "--json", "--help" };
+                     "--steps", "--by", "--latex", "--json", "--help" };
         if (vecBefore[0] == "help")
             return {};
         // The operand's place: the words after the operation that are not options or their values.
         std::size_t k = 0;
         for (std::size_t i = 1; i < vecBefore.size(); ++i) {
             const std::string& str = vecBefore[i];
-            if (str == "--into" || str == "--desc" || str == "--as")
+            if (str == "--into" || str == "--desc" || str == "--as" || str == "--by")
                 ++i;
             else if (str.size() < 2 || str[0] != '-' || (str[1] >= '0' && str[1] <= '9') || str[1] == '.')
                 ++k;

@@ -120,6 +120,7 @@ public:
     CLI::Option* m_pInto;
     CLI::Option* m_pDesc;
     CLI::Option* m_pAs;
+    CLI::Option* m_pBy;
     CLI::Option* m_pScript;
     CLI::Option* m_pKeepGoing;
 };
@@ -157,15 +158,20 @@ CCallParser::CCallParser()
                  "instead of the grid's six decimals; eigenvalues and eigenvectors as decimals likewise");
     app.add_flag("--unbounded", inv.m_bUnbounded,
                  "exact results of any size: fractions of unbounded integers, never an overflow (reduce, "
-                 "echelon, canonical, inverse, det, add, sub, mul, scale); with --into only a result that fits "
+                 "echelon, canonical, inverse, det, add, sub, mul, scale, rowop); with --into only a result that fits "
                  "is stored; a result whose entries share a denominator d is printed as '(1/d) *' and "
                  "integer rows where that is shorter");
     app.add_flag("--whole", inv.m_bWhole, "with --unbounded, power and solve: print every entry whole, no common "
                                           "denominator factored out");
     app.add_flag("--steps", inv.m_bSteps,
-                 "reduce, echelon, canonical, inverse, det, rank, trace, power, nullspace, colspace, rowspace, "
-                 "solve, lu, charpoly, minpoly, eigen, diagonalize: print every step, each a line '# STEP' and "
-                 "the matrix after it, before a block '# result' (or the result's own blocks)");
+                 "reduce, echelon, canonical, inverse, det, rowop, rank, trace, power, nullspace, colspace, "
+                 "rowspace, solve, lu, charpoly, minpoly, eigen, diagonalize: print every step, each a line "
+                 "'# STEP' and the matrix after it, before a block '# result' (or the result's own blocks)");
+    CLI::Option* pBy = app.add_option("--by", inv.m_strBy,
+                                      "with det --steps: work the determinant by row reduction to a triangle "
+                                      "(rows) or by expansion along the row or column with the most zeros (line) "
+                                      "instead of along the first row")
+                           ->type_name("rows|line");
     app.add_flag("--latex", inv.m_bLatex,
                  "with --steps: print the steps as one LaTeX (amsmath) block; charpoly, minpoly, eigen, "
                  "diagonalize: print the result as LaTeX, after the steps with --steps");
@@ -201,6 +207,7 @@ CCallParser::CCallParser()
     m_pInto = pInto;
     m_pDesc = pDesc;
     m_pAs = pAs;
+    m_pBy = pBy;
     m_pScript = pScript;
     m_pKeepGoing = pKeepGoing;
 }
@@ -256,7 +263,8 @@ int RunArguments(const std::vector<std::string>& vecIn, const CCallSite* pSite)
     CInvocation& inv = s_parser.m_inv;
     CRunOptions& run = s_parser.m_run;
     CLI::Option *pBook = s_parser.m_pBook, *pInto = s_parser.m_pInto, *pDesc = s_parser.m_pDesc,
-                *pAs = s_parser.m_pAs, *pScript = s_parser.m_pScript, *pKeepGoing = s_parser.m_pKeepGoing;
+                *pAs = s_parser.m_pAs, *pBy = s_parser.m_pBy, *pScript = s_parser.m_pScript,
+                *pKeepGoing = s_parser.m_pKeepGoing;
     app.ClearAll();
     inv = CInvocation();
     run = CRunOptions();
@@ -276,7 +284,9 @@ int RunArguments(const std::vector<std::string>& vecIn, const CCallSite* pSite)
     inv.m_bInto = pInto->count() > 0;
     inv.m_bDesc = pDesc->count() > 0;
     inv.m_bAs = pAs->count() > 0;
-    for (std::string* pstr : { &inv.m_strBook, &inv.m_strInto, &inv.m_strDesc, &inv.m_strAs, &inv.m_strOp })
+    inv.m_bBy = pBy->count() > 0;
+    for (std::string* pstr :
+         { &inv.m_strBook, &inv.m_strInto, &inv.m_strDesc, &inv.m_strAs, &inv.m_strBy, &inv.m_strOp })
         *pstr = Unmark(*pstr);
     for (std::string& str : inv.m_vecOperands)
         str = Unmark(str);

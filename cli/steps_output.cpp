@@ -3,6 +3,8 @@
 #include "cli/analysis_call.h"
 #include "cli/bad_input.h"
 #include "cli/eigen_call.h"
+#include "exchange/exact_text.h"
+#include "exchange/text_excerpt.h"
 #include "exchange/step_text.h"
 
 namespace {
@@ -10,30 +12,59 @@ namespace {
 bool HasSteps(const std::string& strOp)
 {
     return strOp == "reduce" || strOp == "echelon" || strOp == "canonical" || strOp == "inverse" || strOp == "det" ||
-           IsAnalysisOperation(strOp) || IsEigenOperation(strOp);
+           strOp == "rowop" || IsAnalysisOperation(strOp) || IsEigenOperation(strOp);
+}
+
+// The determinant by rows is the diagonal's product only when the reduction
+// left a triangle. In floating point a rounding residue below a pivot counts as
+// an entry, and the elimination goes on around it: refused rather than shown wrong.
+void NeedTriangle(const CExactSteps& steps)
+{
+    const auto& vecSteps = steps.m_record.m_vecSteps;
+    if (vecSteps.size() < 2)
+        return;
+    const CBigMatrix& m = vecSteps[vecSteps.size() - 2].m_matrix;
+    for (int i = 1; i < m.m_nRows; ++i)
+        for (int j = 0; j < i; ++j)
+            if (!m.m_elem[i][j].IsZero())
+                throw CBadInput("--by rows: in floating point the reduction leaves entry (" + std::to_string(i + 1) +
+                                ", " + std::to_string(j + 1) + ") below the diagonal at " +
+                                ExactElementText(m.m_elem[i][j], EPrecision::Full) +
+                                ", not 0, so the diagonal's product is not the determinant; --by line shows it");
 }
 
 } // namespace
 
-void CheckStepsOptions(const std::string& strOp, bool bSteps, bool bLatex)
+void CheckStepsOptions(const std::string& strOp, bool bSteps, bool bLatex, bool bBy, const std::string& strBy)
 {
     // The eigen-analysis's results have LaTeX of their own.
     if (bLatex && !bSteps && !IsEigenOperation(strOp))
         throw CBadInput("--latex goes with --steps, charpoly, minpoly, eigen and diagonalize only (export --as latex "
                         "writes one matrix)");
     if (bSteps && !HasSteps(strOp))
-        throw CBadInput("--steps goes with reduce, echelon, canonical, inverse, det, rank, trace, power, nullspace, "
-                        "colspace, rowspace, solve, lu, charpoly, minpoly, eigen and diagonalize only");
+        throw CBadInput("--steps goes with reduce, echelon, canonical, inverse, det, rowop, rank, trace, power, "
+                        "nullspace, colspace, rowspace, solve, lu, charpoly, minpoly, eigen and diagonalize only");
+    if (bBy && (strOp != "det" || !bSteps))
+        throw CBadInput("--by goes with det --steps only: it chooses how the determinant's steps are worked");
+    if (bBy && strBy != "rows" && strBy != "line")
+        throw CBadInput("--by: unknown way " + QuotedExcerpt(strBy) +
+                        " (rows: row reduction to a triangle; line: expansion along the row or column with the "
+                        "most zeros)");
 }
 
-CExactSteps RecordSteps(const std::string& strOp, const CMatrix& w)
+CExactSteps RecordSteps(const std::string& strOp, const CMatrix& w, const std::string& strBy)
 {
     const EStepsOp op = strOp == "reduce"      ? EStepsOp::RowReduce
                         : strOp == "echelon"   ? EStepsOp::RowEchelon
                         : strOp == "canonical" ? EStepsOp::RowCanonical
                         : strOp == "inverse"   ? EStepsOp::Inverse
+                        : strBy == "rows"      ? EStepsOp::DeterminantByRows
+                        : strBy == "line"      ? EStepsOp::DeterminantAlongLine
                                                : EStepsOp::Determinant;
-    return RecordExactSteps(op, w);
+    CExactSteps steps = RecordExactSteps(op, w);
+    if (op == EStepsOp::DeterminantByRows)
+        NeedTriangle(steps);
+    return steps;
 }
 
 std::string StepsOutput(const CExactSteps& steps, bool bFull, bool bLatex, const std::string& strResult)

@@ -12,13 +12,17 @@
 #include "matrix/matrix.h"
 
 // Refuses --steps with an operation that has no steps (the analysis's are
-// cli/analysis_call.h's and cli/eigen_call.h's), and --latex without --steps
-// where the result has no LaTeX of its own.
+// cli/analysis_call.h's and cli/eigen_call.h's, rowop's cli/rowop_call.h's),
+// --latex without --steps where the result has no LaTeX of its own, and --by
+// (bBy; strBy its value) anywhere but with det --steps.
 // Throws CBadInput.
-void CheckStepsOptions(const std::string& strOp, bool bSteps, bool bLatex);
+void CheckStepsOptions(const std::string& strOp, bool bSteps, bool bLatex, bool bBy = false,
+                       const std::string& strBy = std::string());
 
-// The exact steps of strOp (one of those --steps goes with) on w.
-CExactSteps RecordSteps(const std::string& strOp, const CMatrix& w);
+// The exact steps of strOp (one of those --steps goes with) on w; det's by
+// strBy: "rows" (row reduction to a triangle), "line" (expansion along the row or
+// column with the most zeros), "" (expansion along the first row).
+CExactSteps RecordSteps(const std::string& strOp, const CMatrix& w, const std::string& strBy = std::string());
 
 // The steps as text blocks, then, when strResult is not empty, a block
 // "# result" with strResult, what the operation printed without --steps; with

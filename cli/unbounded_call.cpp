@@ -10,7 +10,9 @@
 
 namespace {
 
-const char* const kOperations[] = { "reduce", "echelon", "canonical", "inverse", "det", "add", "sub", "mul", "scale" };
+// rowop's unbounded variant is cli/rowop_call.h's.
+const char* const kOperations[] = { "reduce", "echelon", "canonical", "inverse", "det", "add", "sub", "mul", "scale",
+                                    "rowop" };
 
 std::string Shape(const CMatrix& m)
 {

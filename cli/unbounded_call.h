@@ -14,7 +14,7 @@
 #include "matrix/matrix.h"
 
 // Whether OP has an unbounded variant: reduce, echelon, canonical, inverse, det,
-// add, sub, mul, scale.
+// add, sub, mul, scale; and rowop, which cli/rowop_call.h runs.
 bool HasUnboundedVariant(const std::string& strOp);
 // "reduce, echelon, ... and scale", for messages and --help.
 std::string UnboundedOperationList();

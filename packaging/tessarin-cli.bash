@@ -5,13 +5,13 @@
 # named by -w, through tessarin-cli's own list.
 
 _tessarin_cli_ops='show list set undefine zero identity negate transpose conjugate
-    float fraction reduce echelon canonical inverse det add sub mul scale
+    float fraction reduce echelon canonical inverse det add sub mul scale rowop
     rank trace power nullspace colspace rowspace solve lu charpoly minpoly eigen diagonalize
     export import'
 
 # The operands of an operation, one letter each: M a matrix (a defined slot of
 # BOOK or a literal), S any slot to write, D a defined slot, E one element, F a file,
-# K an integer.
+# K an integer, R... one or more row operations (typed, not completed).
 _tessarin_cli_operands()
 {
     case $1 in
@@ -21,6 +21,7 @@ _tessarin_cli_operands()
         add | sub | mul | solve) echo 'M M' ;;
         scale) echo 'M E' ;;
         power) echo 'M K' ;;
+        rowop) echo 'M R...' ;;
         import) echo 'S F' ;;
         *) echo 'M' ;;
     esac
@@ -73,6 +74,10 @@ _tessarin_cli()
             COMPREPLY=($(compgen -W 'csv tsv latex latex-doc mm' -- "$cur"))
             return
             ;;
+        --by)
+            COMPREPLY=($(compgen -W 'rows line' -- "$cur"))
+            return
+            ;;
         --desc | -h | --help | --version)
             return
             ;;
@@ -107,7 +112,7 @@ _tessarin_cli()
                     script=true
                     continue
                     ;;
-                --into | --desc | --as)
+                --into | --desc | --as | --by)
                     ((i++))
                     continue
                     ;;
@@ -126,7 +131,7 @@ _tessarin_cli()
         if $script; then
             COMPREPLY=($(compgen -W '-w --workbook --keep-going' -- "$cur"))
         else
-            COMPREPLY=($(compgen -W '-w --workbook --into --desc --as --exact --overflow-to-float --full --steps --latex --json --unbounded --whole -f --file --keep-going
+            COMPREPLY=($(compgen -W '-w --workbook --into --desc --as --exact --overflow-to-float --full --steps --by --latex --json --unbounded --whole -f --file --keep-going
                 -h --help --version' -- "$cur"))
         fi
         return
@@ -139,6 +144,7 @@ _tessarin_cli()
     fi
 
     local -a kinds=($(_tessarin_cli_operands "$op"))
+    # Past the first of R..., the kind is empty: the options may follow.
     local kind=${kinds[${#operands[@]}]-}
     case $kind in
         M | D)
@@ -159,7 +165,8 @@ _tessarin_cli()
                 import) opts='--desc --overflow-to-float' ;;
                 set) opts='--desc' ;;
                 list | undefine) ;;
-                det) opts='--steps --latex --unbounded' ;;
+                det) opts='--steps --by --latex --unbounded' ;;
+                rowop) opts='--into --steps --latex --unbounded --whole' ;;
                 reduce | echelon | canonical | inverse) opts='--into --steps --latex --unbounded --whole' ;;
                 add | sub | mul | scale) opts='--into --unbounded --whole' ;;
                 rank | trace | lu | charpoly | minpoly | eigen | diagonalize) opts='--steps --latex --json' ;;

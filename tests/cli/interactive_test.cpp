@@ -164,6 +164,33 @@ TEST_F(CCliTest, AtATerminalTheWorkbookBecomesAWorkbenchWithEditingHistoryAndCom
     EXPECT_EQ(doc.m_matrix[1].m_elem[0][1].m_den, 16);
 }
 
+// A reduction by hand at the prompt: Tab offers the defined slots for rowop's
+// matrix and nothing for its row operations, however many are typed; --by
+// offers its two ways.
+TEST_F(CCliTest, RowOperationsAtThePromptKeepEachStepAndCompleteTheirOperands)
+{
+    const std::string strBook = Path("hw.mtx");
+    ASSERT_EQ(RunCli({ "-w", strBook, "set", "A", "1 2; 3 4" }).m_nExit, 0);
+    CTerminal term({ "-w", strBook });
+    ASSERT_TRUE(term.Started());
+    const CKeystrokes steps[] = {
+        { "", "quit to end.\ntessarin> " },
+        { "rowop \t", "A " },
+        // Were a row operation taken for a matrix, Tab would add the slot A here.
+        { "'R2 <- R2 - 3 R1' \t--into A\r", "1\t2\n0\t-2\ntessarin> " },
+        { "rowop A 'R2 <- -R2/2' 'R1 <- R1 - 2 R2' \t--into A\r", "1\t0\n0\t1\ntessarin> " },
+        { "det '1 2; 3 4' --steps --by \t", "rows  line  \n" },
+        { "rows\r", "# result\n-2\ntessarin> " },
+        { "quit\r", "quit\n\n" },
+    };
+    ASSERT_TRUE(TypeAll(term, steps));
+    EXPECT_EQ(term.Wait(), 0);
+    CTessarinDoc doc;
+    ASSERT_EQ(LoadWorkbookFile(doc, strBook), ELoadResult::Ok);
+    EXPECT_EQ(doc.m_matrix[0].m_elem[0][1].m_num, 0);
+    EXPECT_EQ(doc.m_matrix[0].m_elem[1][1].m_num, 1);
+}
+
 TEST_F(CCliTest, CtrlCDropsTheLineAndTwiceAtAnEmptyPromptOrCtrlDEnds)
 {
     const std::string strBook = Path("hw.mtx");

@@ -86,6 +86,19 @@ INSTANTIATE_TEST_SUITE_P(Operations, CliSteps, ::testing::Values(
                 "# det M1,4 = 0\n0\t3\t0\n0\t0\t4\n0\t0\t0\n\n"
                 "# det = (2)(60) - (0)(0) + (0)(0) - (0)(0) = 120\n120\n\n# result\n120\n" },
     CStepsCase{ { "--steps", "det", "1,1" }, "# start\n1.0+1.0i\n\n# result\n1.0+1.0i\n" },
+    // The determinant by row reduction, and along the line with the most zeros.
+    CStepsCase{ { "--steps", "--by", "rows", "det", "0 1 2; 1 0 3; 4 -3 8" },
+                "# start\n0\t1\t2\n1\t0\t3\n4\t-3\t8\n\n"
+                "# R1 <-> R2\n1\t0\t3\n0\t1\t2\n4\t-3\t8\n\n"
+                "# R3 <- R3 + (-4) R1\n1\t0\t3\n0\t1\t2\n0\t-3\t-4\n\n"
+                "# R3 <- R3 + (3) R2\n1\t0\t3\n0\t1\t2\n0\t0\t2\n\n"
+                "# det = -(1)(1)(2) = -2: the matrix is triangular, 1 row swap changed the sign 1 time\n-2\n\n"
+                "# result\n-2\n" },
+    CStepsCase{ { "--steps", "--by", "line", "det", "1 0 2; 1 0 3; 4 -3 8" },
+                "# start\n1\t0\t2\n1\t0\t3\n4\t-3\t8\n\n"
+                "# expand along column 2, which has the most zeros (2)\n1\t0\t2\n1\t0\t3\n4\t-3\t8\n\n"
+                "# det M3,2 = (1)(3) - (1)(2) = 1\n1\t2\n1\t3\n\n"
+                "# det = -(-3)(1) = 3\n3\n\n# result\n3\n" },
     // LaTeX: the chain of arrows, minus signs in front of the term.
     CStepsCase{ { "--steps", "--latex", "reduce", "2 4; 3 1" },
                 "\\begin{align*}\n"
@@ -140,14 +153,27 @@ TEST(CliStepsErrors, SingularAndMisuseEndAsWithoutSteps)
         }
     }
     const std::string kStepsRefusal = "tessarin-cli: --steps goes with reduce, echelon, canonical, inverse, det, "
-                                      "rank, trace, power, nullspace, colspace, rowspace, solve, lu, charpoly, "
-                                      "minpoly, eigen and diagonalize only\n";
+                                      "rowop, rank, trace, power, nullspace, colspace, rowspace, solve, lu, "
+                                      "charpoly, minpoly, eigen and diagonalize only\n";
+    const std::string kByRefusal = "--by goes with det --steps only: it chooses how the determinant's steps are "
+                                   "worked\n";
+    const std::string kByRowsFloat = "tessarin-cli: --by rows: in floating point the reduction leaves entry ";
     const CRefusal misuse[] = {
         { { "--steps", "show", "1 2" }, 2, kStepsRefusal },
         { { "--steps", "mul", "1", "2" }, 2, kStepsRefusal },
         { { "--latex", "reduce", "1 2" }, 2, "tessarin-cli: --latex goes with --steps, charpoly, minpoly, eigen and diagonalize only "
                                                 "(export --as latex writes one matrix)\n" },
         { { "--steps", "inverse", "1 2" }, 2, "tessarin-cli: inverse needs a square matrix; this one is 1 x 2\n" },
+        { { "--by", "rows", "det", "1" }, 2, "tessarin-cli: " + kByRefusal },
+        { { "--steps", "--by", "line", "inverse", "1" }, 2, "tessarin-cli: " + kByRefusal },
+        // Rounding leaves -1.1e-16 below the first pivot; the reduction goes on around it and
+        // the diagonal's product would read 0, not 0.2.
+        { { "--steps", "--by", "rows", "det", "0.3 0.1 1; 0.9 0.3 2; 1 1 1" }, 2, kByRowsFloat + "(2, 1) below the "
+          "diagonal at -1.1102230246251565e-16, not 0, so the diagonal's product is not the determinant; --by line "
+          "shows it\n" },
+        { { "--steps", "--by", "cols", "det", "1" }, 2,
+          "tessarin-cli: --by: unknown way 'cols' (rows: row reduction to a triangle; line: expansion along the row "
+          "or column with the most zeros)\n" },
     };
     for (const CRefusal& c : misuse) {
         const CRun run = RunCli(c.vecArgs);
@@ -219,6 +245,25 @@ TEST(CliStepsOverflow, ExactStepsANoteAndTheExitOfThePlainCall)
     }
 }
 
+// det's 32-bit command is its expansion: worked another way, the steps cannot name
+// where it fails, and the note says so.
+TEST(CliStepsOverflow, ByRowsOrLineShowsItsOwnExactSteps)
+{
+    for (const char* pszBy : { "rows", "line" }) {
+        SCOPED_TRACE(pszBy);
+        const CRun steps = RunCli({ "--steps", "--by", pszBy, "det", "65536 0; 0 65536" });
+        EXPECT_EQ(steps.m_nExit, 1);
+        EXPECT_NE(steps.m_strOut.find(pszBy == std::string("rows") ? "the matrix is triangular" : "expand along row 1"),
+                  std::string::npos)
+            << steps.m_strOut;
+        EXPECT_EQ(steps.m_strOut.find("# result"), std::string::npos);
+        EXPECT_EQ(steps.m_strErr, "tessarin-cli: the steps above are exact; the 32-bit fractions overflow on the way\n"
+                                  "tessarin-cli: " + kOverflowText + "\n");
+        EXPECT_CLI_OK(RunCli({ "--unbounded", "--steps", "--by", pszBy, "det", "65536 0; 0 65536" }),
+                      steps.m_strOut + "\n# result\n4294967296\n");
+    }
+}
+
 std::string RandomLiteral(std::mt19937& rng, int nRows, int nCols)
 {
     static const char* const texts[] = { "0", "1", "-2", "3/4", "-5/3", "7", "0.5", "-1.25", "1,2", "0", "2", "-1" };
@@ -238,10 +283,16 @@ TEST(CliStepsResult, IsThePlainOutputAndTheLastStep)
     for (int nCase = 0; nCase < 20; ++nCase) {
         const int n = 1 + nCase % 8;
         const std::string strLiteral = RandomLiteral(rng, n, nCase % 3 ? n : 1 + (nCase * 5) % 8);
-        for (const char* pszOp : { "reduce", "echelon", "canonical", "inverse", "det" }) {
+        for (const char* pszOp : { "reduce", "echelon", "canonical", "inverse", "det", "rows", "line" }) {
             SCOPED_TRACE(std::string(pszOp) + " " + strLiteral);
-            const CRun plain = RunCli({ pszOp, strLiteral });
-            const CRun steps = RunCli({ "--steps", pszOp, strLiteral });
+            // rows and line: det --steps --by them.
+            const bool bBy = pszOp == std::string("rows") || pszOp == std::string("line");
+            const CRun plain = RunCli({ bBy ? "det" : pszOp, strLiteral });
+            const CRun steps = bBy ? RunCli({ "--steps", "--by", pszOp, "det", strLiteral })
+                                   : RunCli({ "--steps", pszOp, strLiteral });
+            // A float reduction that leaves no triangle is refused (CliStepsErrors).
+            if (bBy && steps.m_nExit == 2 && steps.m_strErr.rfind("tessarin-cli: --by rows: in floating point", 0) == 0)
+                continue;
             EXPECT_EQ(steps.m_nExit, plain.m_nExit);
             EXPECT_EQ(steps.m_strErr, plain.m_strErr);
             if (plain.m_nExit != 0) {

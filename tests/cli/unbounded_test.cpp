@@ -86,7 +86,7 @@ TEST(CliUnboundedErrors, SingularShapesAndOperationsWithoutAVariant)
     const CRun noVariant = RunCli({ "--unbounded", "transpose", "1 2" });
     EXPECT_EQ(noVariant.m_nExit, 2);
     EXPECT_EQ(noVariant.m_strErr, "tessarin-cli: --unbounded goes with reduce, echelon, canonical, inverse, det, "
-                                  "add, sub, mul and scale only\n");
+                                  "add, sub, mul, scale and rowop only\n");
 }
 
 // The exact 8 x 8 inverse's 64 fractions share one denominator: it is printed once.

@@ -47,7 +47,7 @@ expect()
 ops=$(help_operations "$cli" | cut -d' ' -f1 | sort | tr '\n' ,)
 expect "${ops%,}" tessarin-cli ''
 expect "scale,set,show,solve,sub" tessarin-cli s
-expect "--as,--desc,--exact,--file,--full,--help,--into,--json,--keep-going,--latex,--overflow-to-float,--steps,--unbounded,--version,--whole,--workbook" tessarin-cli --
+expect "--as,--by,--desc,--exact,--file,--full,--help,--into,--json,--keep-going,--latex,--overflow-to-float,--steps,--unbounded,--version,--whole,--workbook" tessarin-cli --
 expect "--unbounded" tessarin-cli --u
 # A script holds the operations: after -f, only the options that go with it.
 expect "book.mtx,data.csv,my dir,sub" tessarin-cli -w book.mtx -f ''
@@ -76,7 +76,8 @@ expect "--into,--unbounded,--whole" tessarin-cli -w book.mtx scale B 2 ''
 expect "--into" tessarin-cli -w book.mtx transpose B ''
 expect "--as,--exact" tessarin-cli -w book.mtx export B ''
 expect "--desc,--overflow-to-float" tessarin-cli -w book.mtx import C data.csv ''
-expect "--latex,--steps,--unbounded" tessarin-cli -w book.mtx det B ''
+expect "--by,--latex,--steps,--unbounded" tessarin-cli -w book.mtx det B ''
+expect "line,rows" tessarin-cli -w book.mtx det B --steps --by ''
 expect "--into,--latex,--steps,--unbounded,--whole" tessarin-cli canonical '1 2' ''
 expect "" tessarin-cli -w book.mtx power B ''
 expect "--into,--json,--latex,--steps,--whole" tessarin-cli -w book.mtx power B -2 ''
@@ -84,13 +85,18 @@ expect "B,D" tessarin-cli -w book.mtx solve B ''
 expect "--json,--latex,--steps" tessarin-cli lu '1 2' ''
 expect "--json,--latex,--steps" tessarin-cli -w book.mtx eigen B ''
 expect "" tessarin-cli -w book.mtx list ''
+# rowop: a matrix, then row operations, typed; after the first, the options too.
+expect "B,D" tessarin-cli -w book.mtx rowop ''
+expect "" tessarin-cli -w book.mtx rowop B ''
+expect "--into,--latex,--steps,--unbounded,--whole" tessarin-cli -w book.mtx rowop B "'R1 <-> R2'" ''
+expect "--into,--latex,--steps,--unbounded,--whole" tessarin-cli rowop B "'R1 <-> R2'" "'R2 <- 2 R2'" ''
 
 # The script's operations and their operands are those --help lists.
 script_ops=$(tr -s ' \n' '\n' <<<"$_tessarin_cli_ops" | grep . | sort | tr '\n' ,)
 [ "$script_ops" = "$ops" ] || fail "the script completes '$script_ops', --help lists '$ops'"
 while read -r op usage; do
     want=$(sed -E 's/ *\[.*//' <<<"$usage" | tr ' ' '\n' | grep . |
-        sed -e 's/^S$/E/' -e 's/^SLOT$/S/' -e 's/^[XYAB]$/M/' -e 's/^FILE$/F/' -e 's/^--as$//' -e 's/^csv|.*$//' |
+        sed -e 's/^S$/E/' -e 's/^SLOT$/S/' -e 's/^[XYAB]$/M/' -e 's/^FILE$/F/' -e 's/^ROWOP\.\.\.$/R.../' -e 's/^--as$//' -e 's/^csv|.*$//' |
         grep . | tr '\n' ' ')
     got=$(_tessarin_cli_operands "$op" | tr 'D' 'S')
     [ "${want% }" = "$got" ] || fail "$op: --help says '$usage', the script completes '$got'"
