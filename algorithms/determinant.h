@@ -72,20 +72,44 @@ typename M::Element DeterminantOf(const M& m, CStepRecordOf<M>& steps)
     return sum.m_elem[0][0];
 }
 
-// The determinant by row reduction, step by step: Row Reduce (the swaps and the
-// additions of multiples, no scaling) makes the matrix triangular; each swap
-// multiplies the determinant by -1 and an addition leaves it, so it is (-1)^swaps
-// times the product of the diagonal. A square m of order 1..8.
+// The determinant by row reduction, step by step: the elimination of Row Reduce
+// (the topmost nonzero entry of a column its pivot, rows swapped to bring it
+// up, multiples of the pivot's row added below) makes the matrix triangular;
+// each swap multiplies the determinant by -1 and an addition leaves it, so it is
+// (-1)^swaps times the product of the diagonal. Each eliminated entry is set to
+// zero, so in floating point a rounding residue never stands in for a pivot. A
+// square m of order 1..8.
 template <class M>
 typename M::Element DeterminantByRowsOf(const M& m, CStepRecordOf<M>& steps)
 {
     using Element = typename M::Element;
     M r = m;
-    ReduceRecorded(r, &steps, [](auto& x, auto& rec) { RowReduceOf(x, rec); });
-    int nSwaps = 0;
-    for (const auto& step : steps.m_vecSteps)
-        nSwaps += step.m_kind == EStep::SwapRows;
+    steps.Add(EStep::Start, r);
+    CRowSteps<M> recorder(steps);
     const int n = r.m_nRows;
+    int nSwaps = 0;
+    for (int c = 0; c < n; ++c) {
+        int p = c;
+        while (p < n && CArithmetic<M>::IsZero(r.m_elem[p][c]))
+            ++p;
+        if (p == n)
+            continue; // a zero on the diagonal: the determinant is 0
+        if (p != c) {
+            SwapRowsOf(r, c + 1, p + 1, recorder);
+            ++nSwaps;
+        }
+        for (int k = c + 1; k < n; ++k) {
+            const Element e = r.m_elem[k][c];
+            if (CArithmetic<M>::IsZero(e))
+                continue;
+            recorder.Before(r, k + 1);
+            const Element f = -(e / r.m_elem[c][c]);
+            for (int j = c; j < n; ++j)
+                r.m_elem[k][j] = r.m_elem[k][j] + r.m_elem[c][j] * f;
+            r.m_elem[k][c] = e - e; // exactly zero, of the entry's kind
+            recorder.Added(r, k + 1, c + 1, f, false);
+        }
+    }
     CStepOf<M> diagonal;
     diagonal.m_kind = EStep::Diagonal;
     diagonal.m_nOther = nSwaps;

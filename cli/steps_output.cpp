@@ -15,24 +15,6 @@ bool HasSteps(const std::string& strOp)
            strOp == "rowop" || IsAnalysisOperation(strOp) || IsEigenOperation(strOp);
 }
 
-// The determinant by rows is the diagonal's product only when the reduction
-// left a triangle. In floating point a rounding residue below a pivot counts as
-// an entry, and the elimination goes on around it: refused rather than shown wrong.
-void NeedTriangle(const CExactSteps& steps)
-{
-    const auto& vecSteps = steps.m_record.m_vecSteps;
-    if (vecSteps.size() < 2)
-        return;
-    const CBigMatrix& m = vecSteps[vecSteps.size() - 2].m_matrix;
-    for (int i = 1; i < m.m_nRows; ++i)
-        for (int j = 0; j < i; ++j)
-            if (!m.m_elem[i][j].IsZero())
-                throw CBadInput("--by rows: in floating point the reduction leaves entry (" + std::to_string(i + 1) +
-                                ", " + std::to_string(j + 1) + ") below the diagonal at " +
-                                ExactElementText(m.m_elem[i][j], EPrecision::Full) +
-                                ", not 0, so the diagonal's product is not the determinant; --by line shows it");
-}
-
 } // namespace
 
 void CheckStepsOptions(const std::string& strOp, bool bSteps, bool bLatex, bool bBy, const std::string& strBy)
@@ -61,10 +43,7 @@ CExactSteps RecordSteps(const std::string& strOp, const CMatrix& w, const std::s
                         : strBy == "rows"      ? EStepsOp::DeterminantByRows
                         : strBy == "line"      ? EStepsOp::DeterminantAlongLine
                                                : EStepsOp::Determinant;
-    CExactSteps steps = RecordExactSteps(op, w);
-    if (op == EStepsOp::DeterminantByRows)
-        NeedTriangle(steps);
-    return steps;
+    return RecordExactSteps(op, w);
 }
 
 std::string StepsOutput(const CExactSteps& steps, bool bFull, bool bLatex, const std::string& strResult)

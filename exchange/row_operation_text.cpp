@@ -4,6 +4,7 @@
 
 #include "exchange/entry_refusal.h"
 #include "exchange/exchange_formats.h"
+#include "exchange/text_excerpt.h"
 #include "matrix/matrix.h"
 #include "numbers/element.h"
 
@@ -65,12 +66,14 @@ public:
         m_n += s.size();
         return true;
     }
+    // What is left to read, quoted and cut short as messages quote a user's text.
+    std::string Rest() const { return QuotedExcerpt(std::string_view(m_str).substr(m_n)); }
     bool PeekRow() const { return m_n < m_str.size() && (m_str[m_n] == 'R' || m_str[m_n] == 'r'); }
     // "R3": its number; throws the reason for a row that does not exist.
     int Row()
     {
         if (!PeekRow())
-            throw std::string("expected a row such as R2 at '" + m_str.substr(m_n) + "'; " + kForms);
+            throw "expected a row such as R2 at " + Rest() + "; " + kForms;
         ++m_n;
         std::size_t nStart = m_n;
         while (m_n < m_str.size() && std::isdigit(static_cast<unsigned char>(m_str[m_n])))
@@ -101,10 +104,10 @@ public:
             strText = m_str.substr(nStart, m_n - nStart);
         }
         if (strText.empty())
-            throw std::string("expected a number at '") + m_str.substr(m_n) + "'; " + kForms;
+            throw "expected a number at " + Rest() + "; " + kForms;
         const std::string strWhy = EntryRefusal(strText);
         if (!strWhy.empty())
-            throw "the number '" + strText + "' " + strWhy;
+            throw "the number " + QuotedExcerpt(strText) + " " + strWhy;
         CElement e;
         e.Parse(strText.c_str());
         return e;
@@ -188,7 +191,7 @@ std::string ReadRowOperation(std::string_view text, int nRows, CRowOperation* pO
                 op.m_nOther = reader.Row();
                 reader.Divisor(k);
                 if (!reader.AtEnd())
-                    throw std::string("unexpected '") + str.substr(str.size() - 1) + "' at the end; " + kForms;
+                    throw "unexpected " + reader.Rest() + " at the end; " + kForms;
                 if (op.m_nOther == op.m_nRow)
                     return "adding a multiple of a row to itself is not a row operation: it scales the row";
                 op.m_kind = ERowOperation::AddMultiple;

@@ -251,9 +251,10 @@ std::string TitleOf(const CBigStep& step, EPrecision precision)
         return "det = " + SignedProducts(step, precision, false) + " = " + ExactElementText(step.m_value, precision);
     case EStep::Diagonal:
         return "det = " + std::string(step.m_nOther % 2 ? "-" : "") + DiagonalProduct(step, precision, false) +
-               " = " + ExactElementText(step.m_value, precision) + ": the matrix is triangular, " +
-               Swaps(step.m_nOther) + " changed the sign " + std::to_string(step.m_nOther) + " time" +
-               (step.m_nOther == 1 ? "" : "s");
+               " = " + ExactElementText(step.m_value, precision) + ": the matrix is triangular" +
+               (step.m_nOther == 0 ? ", no row swapped"
+                                   : ", " + Swaps(step.m_nOther) + " changed the sign" +
+                                         (step.m_nOther == 1 ? std::string() : " " + std::to_string(step.m_nOther) + " times"));
     }
     return std::string();
 }

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Operations, CliSteps, ::testing::Values(
                 "# R1 <-> R2\n1\t0\t3\n0\t1\t2\n4\t-3\t8\n\n"
                 "# R3 <- R3 + (-4) R1\n1\t0\t3\n0\t1\t2\n0\t-3\t-4\n\n"
                 "# R3 <- R3 + (3) R2\n1\t0\t3\n0\t1\t2\n0\t0\t2\n\n"
-                "# det = -(1)(1)(2) = -2: the matrix is triangular, 1 row swap changed the sign 1 time\n-2\n\n"
+                "# det = -(1)(1)(2) = -2: the matrix is triangular, 1 row swap changed the sign\n-2\n\n"
                 "# result\n-2\n" },
     CStepsCase{ { "--steps", "--by", "line", "det", "1 0 2; 1 0 3; 4 -3 8" },
                 "# start\n1\t0\t2\n1\t0\t3\n4\t-3\t8\n\n"
@@ -157,7 +157,6 @@ TEST(CliStepsErrors, SingularAndMisuseEndAsWithoutSteps)
                                       "charpoly, minpoly, eigen and diagonalize only\n";
     const std::string kByRefusal = "--by goes with det --steps only: it chooses how the determinant's steps are "
                                    "worked\n";
-    const std::string kByRowsFloat = "tessarin-cli: --by rows: in floating point the reduction leaves entry ";
     const CRefusal misuse[] = {
         { { "--steps", "show", "1 2" }, 2, kStepsRefusal },
         { { "--steps", "mul", "1", "2" }, 2, kStepsRefusal },
@@ -166,11 +165,6 @@ TEST(CliStepsErrors, SingularAndMisuseEndAsWithoutSteps)
         { { "--steps", "inverse", "1 2" }, 2, "tessarin-cli: inverse needs a square matrix; this one is 1 x 2\n" },
         { { "--by", "rows", "det", "1" }, 2, "tessarin-cli: " + kByRefusal },
         { { "--steps", "--by", "line", "inverse", "1" }, 2, "tessarin-cli: " + kByRefusal },
-        // Rounding leaves -1.1e-16 below the first pivot; the reduction goes on around it and
-        // the diagonal's product would read 0, not 0.2.
-        { { "--steps", "--by", "rows", "det", "0.3 0.1 1; 0.9 0.3 2; 1 1 1" }, 2, kByRowsFloat + "(2, 1) below the "
-          "diagonal at -1.1102230246251565e-16, not 0, so the diagonal's product is not the determinant; --by line "
-          "shows it\n" },
         { { "--steps", "--by", "cols", "det", "1" }, 2,
           "tessarin-cli: --by: unknown way 'cols' (rows: row reduction to a triangle; line: expansion along the row "
           "or column with the most zeros)\n" },

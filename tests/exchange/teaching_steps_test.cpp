@@ -54,12 +54,18 @@ TEST(TeachingSteps, DeterminantByRowsAndAlongTheLineWithMostZeros)
             EXPECT_TRUE(SameValue(steps.m_result.m_elem[0][0], d)) << "t = " << t;
         }
     }
+    // Floats: each eliminated entry is zero, not a rounding residue that would be
+    // taken for a pivot (this one leaves -1.1e-16 below the first).
+    const CExactSteps floats =
+        RecordExactSteps(EStepsOp::DeterminantByRows, MatrixFromTexts({ { "0.3", "0.1", "1" }, { "0.9", "0.3", "2" }, { "1", "1", "1" } }));
+    EXPECT_NEAR(floats.m_result.m_elem[0][0].m_re, 0.2, 1e-12);
+
     const CMatrix a = MatrixFromTexts({ { "2", "0", "1" }, { "0", "0", "3" }, { "1", "4", "5" } });
     const std::string strLine = WriteStepsText(RecordExactSteps(EStepsOp::DeterminantAlongLine, a).m_record, EPrecision::Grid);
     EXPECT_NE(strLine.find("# expand along row 2, which has the most zeros (2)\n"), std::string::npos) << strLine;
     EXPECT_NE(strLine.find("# det = -(3)(8) = -24\n"), std::string::npos) << strLine;
     const std::string strRows = WriteStepsText(RecordExactSteps(EStepsOp::DeterminantByRows, a).m_record, EPrecision::Grid);
-    EXPECT_NE(strRows.find("# det = -(2)(4)(3) = -24: the matrix is triangular, 1 row swap changed the sign 1 time\n"),
+    EXPECT_NE(strRows.find("# det = -(2)(4)(3) = -24: the matrix is triangular, 1 row swap changed the sign\n"),
               std::string::npos)
         << strRows;
 }
