@@ -240,16 +240,6 @@ std::vector<CBlock> Blocks(const CAnalysisSteps& steps, EPrecision precision)
     return vecBlocks;
 }
 
-std::string TsvRows(const CRows& rows)
-{
-    std::string str;
-    for (const auto& row : rows) {
-        for (std::size_t j = 0; j < row.size(); ++j)
-            str += (j ? "\t" : "") + row[j];
-        str += '\n';
-    }
-    return str;
-}
 
 std::string TexRows(const CRows& rows, int nSplit)
 {
@@ -268,6 +258,17 @@ std::string TexRows(const CRows& rows, int nSplit)
 }
 
 } // namespace
+
+std::string TsvRows(const CRows& rows)
+{
+    std::string str;
+    for (const auto& row : rows) {
+        for (std::size_t j = 0; j < row.size(); ++j)
+            str += (j ? "\t" : "") + row[j];
+        str += '\n';
+    }
+    return str;
+}
 
 std::string WriteAnalysisStepsText(const CAnalysisSteps& steps, EPrecision precision)
 {

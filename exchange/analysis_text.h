@@ -31,6 +31,10 @@ struct CShownAnalysisStep
 };
 std::vector<CShownAnalysisStep> ShownAnalysisSteps(const CAnalysisSteps& steps);
 
+// Rows of entry texts as the text blocks write a matrix: TAB between entries,
+// each row ended by '\n'.
+std::string TsvRows(const std::vector<std::vector<std::string>>& rows);
+
 // A JSON string literal of str (quotes, backslash and control characters escaped;
 // str is UTF-8 and kept as it is otherwise).
 std::string JsonString(const std::string& str);

@@ -1,18 +1,14 @@
 #include "exchange/eigen_text.h"
 
+#include "exchange/analysis_text.h"
+
 namespace {
 
 using CRows = std::vector<std::vector<std::string>>;
 
 std::string Tsv(const CRows& rows)
 {
-    std::string str;
-    for (const auto& row : rows) {
-        for (std::size_t j = 0; j < row.size(); ++j)
-            str += (j ? "\t" : "") + row[j];
-        str += '\n';
-    }
-    return str;
+    return TsvRows(rows);
 }
 
 std::string Bmatrix(const CRows& rows)

@@ -6,6 +6,7 @@
 
 #include "algorithms/unbounded.h"
 #include "analysis/subspaces.h"
+#include "tests/support/big_matrices.h"
 #include "tests/support/builders.h"
 
 namespace analysis_support {
@@ -22,22 +23,9 @@ inline CBigMatrix Big(const CMatrix& m)
     return CBigMatrix(m);
 }
 
-inline bool IsZeroMatrix(const CBigMatrix& m)
-{
-    for (int i = 0; i < m.m_nRows; ++i)
-        for (int j = 0; j < m.m_nCols; ++j)
-            if (!m.m_elem[i][j].IsZero())
-                return false;
-    return true;
-}
-
 inline CBigMatrix Identity(int n)
 {
-    CBigMatrix m(n, n);
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
-            m.m_elem[i][j] = Q(i == j ? 1 : 0);
-    return m;
+    return BigIdentity(n);
 }
 
 // A workbook matrix of an exact unbounded one whose entries fit.

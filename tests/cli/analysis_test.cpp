@@ -9,6 +9,7 @@
 #include "algorithms/unbounded.h"
 #include "cli_runner.h"
 #include "matrix/string_table.h"
+#include "tests/support/big_matrices.h"
 
 namespace {
 
@@ -82,22 +83,9 @@ int RankOf(CBigMatrix m)
     return nRank;
 }
 
-bool IsZeroMatrix(const CBigMatrix& m)
-{
-    for (int i = 0; i < m.m_nRows; ++i)
-        for (int j = 0; j < m.m_nCols; ++j)
-            if (!m.m_elem[i][j].IsZero())
-                return false;
-    return true;
-}
-
 CBigMatrix Identity(int n)
 {
-    CBigMatrix m(n, n);
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
-            m.m_elem[i][j] = CBigElement::MakeFraction(i == j ? 1 : 0);
-    return m;
+    return BigIdentity(n);
 }
 
 // Small integers and fractions; rows beyond the first nRank are combinations of

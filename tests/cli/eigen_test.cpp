@@ -13,6 +13,7 @@
 
 #include "algorithms/unbounded.h"
 #include "cli_runner.h"
+#include "tests/support/big_matrices.h"
 
 namespace {
 
@@ -224,15 +225,6 @@ CBigMatrix Scalar(int n, const mpq_class& q)
         for (int j = 0; j < n; ++j)
             m.m_elem[i][j] = CBigElement::MakeFraction(i == j ? q : mpq_class(0));
     return m;
-}
-
-bool IsZeroMatrix(const CBigMatrix& m)
-{
-    for (int i = 0; i < m.m_nRows; ++i)
-        for (int j = 0; j < m.m_nCols; ++j)
-            if (!m.m_elem[i][j].IsZero())
-                return false;
-    return true;
 }
 
 int RankOf(CBigMatrix m)
