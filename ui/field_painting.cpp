@@ -200,6 +200,8 @@ bool CMainView::OnUpdateEditUndo() const
     // Paste Matrix replaced the whole grid from a menu, whichever control had the focus.
     if (m_blockPaste.m_bValid && m_blockPaste.m_bWholeMatrix)
         return true;
+    if (CanUndoRowOperation())
+        return true;
     QLineEdit* pEdit = GetEditField();
     if (!pEdit)
         return false;
@@ -214,6 +216,11 @@ void CMainView::OnEditUndo()
     auto* pField = qobject_cast<CFieldEdit*>(pEdit);
     if (m_blockPaste.m_bValid && (m_blockPaste.m_bWholeMatrix || (pField && pField->IsCell()))) {
         UndoBlockPaste();
+        return;
+    }
+    // A row operation is one Undo, wherever the focus is, until a cell is typed in.
+    if (CanUndoRowOperation()) {
+        UndoRowOperation();
         return;
     }
     if (pEdit && pEdit->isUndoAvailable())
@@ -234,6 +241,8 @@ void CMainView::OnEditCopy()
 
 void CMainView::SaveGridForUndo()
 {
+    // A pasted block makes the grid another matrix than the student's steps.
+    m_bOwnStepsInGrid = false;
     m_blockPaste.m_bValid = true;
     m_blockPaste.m_bWholeMatrix = false;
     m_blockPaste.m_nRows = m_work.m_nRows;
