@@ -14,6 +14,7 @@
 #include "framework/help_engine.h"
 #include "ui/command_table.h"
 #include "ui/matrix_display.h"
+#include "ui/steps_window.h"
 
 CBigElement COwnSteps::Factor() const
 {
@@ -108,13 +109,11 @@ void COwnStepsWindow::SetSteps(const COwnSteps& steps)
     QList<CDisplayBlock> blocks;
     if (steps.m_start.IsDefined()) {
         const CBigStepRecord record = steps.Record();
-        bool bFirst = true;
-        for (const CShownStep& shown : ShownSteps(record)) {
-            // The student chose each step: the reduction's reasons do not apply.
-            blocks.append({ bFirst ? tr("start") : QString::fromStdString(shown.m_strTextbook),
-                            ExactRows(shown.m_matrix) });
-            bFirst = false;
-        }
+        blocks = StepBlocks(ShownSteps(record));
+        // The student chose each step: the reduction's reasons do not apply.
+        for (CDisplayBlock& block : blocks)
+            block.strNote.clear();
+        blocks.front().strTitle = tr("start");
         m_strText = QString::fromStdString(WriteStepsText(record, EPrecision::Grid));
         m_strLatex = QString::fromStdString(WriteStepsLatex(record, EPrecision::Grid));
     } else {
