@@ -218,13 +218,14 @@ void CMainView::OnEditUndo()
         UndoBlockPaste();
         return;
     }
-    // A row operation is one Undo, wherever the focus is, until a cell is typed in.
-    if (CanUndoRowOperation()) {
-        UndoRowOperation();
+    // The field's own typing first (the description); else a row operation is
+    // one Undo, wherever the focus is, until a cell is typed in.
+    if (pEdit && pEdit->isUndoAvailable()) {
+        pEdit->undo();
         return;
     }
-    if (pEdit && pEdit->isUndoAvailable())
-        pEdit->undo();
+    if (CanUndoRowOperation())
+        UndoRowOperation();
 }
 
 void CMainView::OnEditCut()

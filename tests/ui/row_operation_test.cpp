@@ -120,6 +120,14 @@ TEST_F(CRowOperationTest, EachOperationIsOneUndoUntilACellIsTypedIn)
     ASSERT_EQ(m_pView->ApplyRowOperationText(QStringLiteral("R2 <-> R3")), QString());
     const QList<QStringList> afterFirst = { { "1", "2", "3" }, { "0", "0", "-5" }, { "4", "5", "6" } };
 
+    // Typing in the description is undone there first.
+    QLineEdit* pDescription = Access(m_pView).m_editDescription;
+    pDescription->setFocus();
+    QTest::keyClicks(pDescription, QStringLiteral("x"));
+    RunCommand(Targets(), ID_EDIT_UNDO);
+    EXPECT_EQ(pDescription->text(), QString());
+    EXPECT_EQ(m_pView->GetOwnSteps().m_ops.size(), 2u);
+
     ASSERT_TRUE(IsCommandEnabled(Targets(), ID_EDIT_UNDO));
     ASSERT_TRUE(RunCommand(Targets(), ID_EDIT_UNDO));
     EXPECT_EQ(Grid(), afterFirst);
