@@ -486,7 +486,10 @@ void CMainView::OnMatrixUpdate()
     CWaitCursor wait;
     CMatrix& slot = GetDocument()->m_matrix[n];
     ReadGrid(slot);
+    // Storing the grid shows the same matrix: the student's steps stay.
+    m_bShowingOwnStep = true;
     ShowMatrix(slot);
+    m_bShowingOwnStep = false;
     m_work = slot;
     RefreshListLine(n);
     m_listMatrices->setUpdatesEnabled(true);

@@ -182,7 +182,10 @@ TEST_F(CRowOperationTest, TheStudentsStepsSayTheFormsAndTheDeterminantFactor)
     EXPECT_TRUE(strText.contains(QStringLiteral("# R3 <- R3 + (-2) R1\n")));
     EXPECT_TRUE(StepsWindow()->GetLatex().contains(QStringLiteral("R_1 \\leftrightarrow R_2")));
 
-    // Another matrix in the grid ends them.
+    // Update stores the same matrix and keeps them; another matrix in the grid ends them.
+    m_pView->OnMatrixUpdate();
+    EXPECT_EQ(m_pView->GetOwnSteps().m_ops.size(), 8u);
+    EXPECT_EQ(m_doc.m_matrix[0].m_elem[2][2].m_num, 1);
     RunCommand(Targets(), ID_OPERATIONS_TRANSPOSE);
     EXPECT_TRUE(m_pView->GetOwnSteps().IsEmpty());
     EXPECT_EQ(Titles().size(), 1);
