@@ -70,6 +70,7 @@ bool ReadsGrid(unsigned nId)
     case ID_OPERATIONS_DETERMINANT:
     case ID_OPERATIONS_CONJUGATE:
     case ID_OPERATIONS_SHOWSTEPS:
+    case ID_OPERATIONS_ROWOPERATION:
     case ID_MATH_ADD: // Math stores the grid first
     case ID_MATH_SUBTRACT:
     case ID_MATH_MULTIPLY:
@@ -219,6 +220,16 @@ const std::vector<CCommandInfo> g_commands = {
       "F7", nullptr, "exact_result.html",
       Call<&CMainView::OnOperationsExactResult>, Rule<&CMainView::OnUpdateExactResult> },
 
+    // The student's own reduction, one elementary row operation at a time.
+    { ID_OPERATIONS_ROWOPERATION, QT_TRANSLATE_NOOP("Command", "Row &Operation..."),
+      QT_TRANSLATE_NOOP("Command", "Swap, scale or add a multiple of a row of the current matrix, as typed"),
+      nullptr, nullptr, "row_operation.html",
+      Call<&CMainView::OnOperationsRowOperation>, Rule<&CMainView::OnUpdateDefined> },
+    { ID_OPERATIONS_OWNSTEPS, QT_TRANSLATE_NOOP("Command", "&My Row Operations..."),
+      QT_TRANSLATE_NOOP("Command", "Show the row operations applied to the current matrix so far"),
+      nullptr, nullptr, "row_operation.html",
+      Call<&CMainView::OnOperationsOwnSteps>, nullptr },
+
     { ID_MATH_ADD, "&Add...\tCTRL+A", "Add two matrices together",
       "Ctrl+A", "add", "add.html",
       Call<&CMainView::OnMathAdd>, nullptr },
@@ -324,6 +335,7 @@ const std::vector<CMenuInfo> g_menus = {
       { ID_OPERATIONS_FILLIDENTITY, ID_OPERATIONS_FILLZERO, ID_OPERATIONS_NEGATE, ID_OPERATIONS_TRANSPOSE,
         ID_SEPARATOR, ID_OPERATIONS_ROWREDUCE, ID_OPERATIONS_ECHELON, ID_OPERATIONS_CANONICAL, ID_SEPARATOR,
         ID_OPERATIONS_INVERSE, ID_OPERATIONS_DETERMINANT, ID_SEPARATOR, ID_OPERATIONS_CONJUGATE, ID_SEPARATOR,
+        ID_OPERATIONS_ROWOPERATION, ID_OPERATIONS_OWNSTEPS, ID_SEPARATOR,
         ID_OPERATIONS_SHOWSTEPS, ID_OPERATIONS_EXACTRESULT } },
     { "Ma&th",
       { ID_MATH_ADD, ID_MATH_SUBTRACT, ID_MATH_MULTIPLY, ID_SEPARATOR, ID_MATH_SCALARMULTIPLY } },

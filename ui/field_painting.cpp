@@ -200,6 +200,8 @@ bool CMainView::OnUpdateEditUndo() const
     // Paste Matrix replaced the whole grid from a menu, whichever control had the focus.
     if (m_blockPaste.m_bValid && m_blockPaste.m_bWholeMatrix)
         return true;
+    if (CanUndoRowOperation())
+        return true;
     QLineEdit* pEdit = GetEditField();
     if (!pEdit)
         return false;
@@ -216,8 +218,14 @@ void CMainView::OnEditUndo()
         UndoBlockPaste();
         return;
     }
-    if (pEdit && pEdit->isUndoAvailable())
+    // The field's own typing first (the description); else a row operation is
+    // one Undo, wherever the focus is, until a cell is typed in.
+    if (pEdit && pEdit->isUndoAvailable()) {
         pEdit->undo();
+        return;
+    }
+    if (CanUndoRowOperation())
+        UndoRowOperation();
 }
 
 void CMainView::OnEditCut()
@@ -234,6 +242,8 @@ void CMainView::OnEditCopy()
 
 void CMainView::SaveGridForUndo()
 {
+    // A pasted block makes the grid another matrix than the student's steps.
+    m_bOwnStepsInGrid = false;
     m_blockPaste.m_bValid = true;
     m_blockPaste.m_bWholeMatrix = false;
     m_blockPaste.m_nRows = m_work.m_nRows;

@@ -201,7 +201,10 @@ void CMainView::CreateForm()
             pCell->setEnabled(false);
             m_pCells[r - 1][c - 1] = pCell;
             // Typing after a block paste makes it history for Undo.
-            connect(pCell, &QLineEdit::textEdited, this, [this] { m_blockPaste.m_bValid = false; });
+            connect(pCell, &QLineEdit::textEdited, this, [this] {
+                m_blockPaste.m_bValid = false;
+                m_bOwnStepsInGrid = false;
+            });
         }
     }
 
@@ -372,6 +375,11 @@ void CMainView::OnUpdate()
 void CMainView::ShowMatrix(const CMatrix& m)
 {
     m_blockPaste.m_bValid = false;
+    if (!m_bShowingOwnStep && (!m_ownSteps.IsEmpty() || m_ownSteps.m_start.IsDefined())) {
+        m_ownSteps = COwnSteps();
+        m_bOwnStepsInGrid = false;
+        RefreshOwnSteps();
+    }
     SelectCount(m_comboRows, m.m_nRows);
     SelectCount(m_comboColumns, m.m_nCols);
     m_editDescription->setText(QString::fromLocal8Bit(m.m_strDescription.data(),
@@ -478,7 +486,10 @@ void CMainView::OnMatrixUpdate()
     CWaitCursor wait;
     CMatrix& slot = GetDocument()->m_matrix[n];
     ReadGrid(slot);
+    // Storing the grid shows the same matrix: the student's steps stay.
+    m_bShowingOwnStep = true;
     ShowMatrix(slot);
+    m_bShowingOwnStep = false;
     m_work = slot;
     RefreshListLine(n);
     m_listMatrices->setUpdatesEnabled(true);

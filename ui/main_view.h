@@ -12,6 +12,7 @@
 //   ui/main_view_commands.cpp   the Matrix, Operations and Math commands
 //   ui/main_view_exchange.cpp   Copy and Paste Matrix, File Import and Export
 //   ui/main_view_steps.cpp      Show Steps
+//   ui/main_view_row_operations.cpp  Row Operation and the student's own steps
 //   ui/main_view_exact.cpp      Exact Result
 //   ui/main_view_analysis.cpp   the Analysis commands
 #pragma once
@@ -29,6 +30,7 @@
 #include "algorithms/unbounded.h"
 #include "matrix/matrix.h"
 #include "ui/command_table.h" // IDC_UPDATE and IDC_RESTORE: the buttons are their commands
+#include "ui/own_steps_window.h"
 
 class CTessarinDoc;
 class QComboBox;
@@ -144,6 +146,15 @@ public:
     void OnOperationsInverse();
     void OnOperationsDeterminant();
     void OnOperationsConjugate();
+    // A row operation typed or picked in a dialog, applied to the grid.
+    void OnOperationsRowOperation();
+    // Reads strText as a row operation of the grid's matrix and applies it, as
+    // one Undo and one of the student's own steps; the reason it is refused
+    // (not a row operation, or the result overflows) else, with nothing changed.
+    QString ApplyRowOperationText(const QString& strText);
+    // The student's own steps so far, in a window of their own.
+    void OnOperationsOwnSteps();
+    const COwnSteps& GetOwnSteps() const { return m_ownSteps; }
     // Opens the steps window for the matrix the grid holds; changes nothing.
     void OnOperationsShowSteps();
     // The steps window for m, on operation (CStepsWindow::EOperation) with K and
@@ -204,10 +215,21 @@ private:
     // A short note in the frame's status bar (what Paste Matrix skipped or cut).
     void ShowNote(const QString& strNote);
     void UndoBlockPaste();
+    // The last row operation, while the grid still shows its result.
+    bool CanUndoRowOperation() const;
+    void UndoRowOperation();
+    // Shows m as the result of the student's own steps, which it keeps.
+    void ShowOwnStep(const CMatrix& m);
+    void RefreshOwnSteps();
     // Entries separated by tabs, rows by line breaks (a final line break ignored).
     static QList<QStringList> SplitBlock(QString strText);
 
     CMatrix m_work;
+
+    // The student's own row operations; forgotten when the grid shows another matrix.
+    COwnSteps m_ownSteps;
+    bool m_bShowingOwnStep = false;
+    bool m_bOwnStepsInGrid = false; // no cell typed in since the last one
 
     // What Exact Result computes: the last checked operation and its operands.
     struct CExactOperands

@@ -38,6 +38,32 @@ QString CMatrixDisplay::LayOutRows(const QList<QStringList>& rows, int nSplit)
     return lines.join(QLatin1Char('\n'));
 }
 
+QString CMatrixDisplay::LayOutMarkedRows(const QList<QStringList>& rows, const QList<QList<bool>>& marks, int nSplit)
+{
+    QList<qsizetype> widths;
+    for (const QStringList& row : rows)
+        for (qsizetype j = 0; j < row.size(); ++j) {
+            if (j >= widths.size())
+                widths.append(0);
+            widths[j] = std::max(widths[j], row[j].size());
+        }
+    QStringList lines;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QStringList& row = rows[i];
+        QString strLine = QStringLiteral("| ");
+        for (qsizetype j = 0; j < widths.size(); ++j) {
+            if (j > 0)
+                strLine += j == nSplit ? QStringLiteral(" | ") : QStringLiteral("  ");
+            const QString strEntry = j < row.size() ? row[j] : QString();
+            const bool bMarked = i < marks.size() && j < marks[i].size() && marks[i][j];
+            strLine += QString(widths[j] - strEntry.size(), QLatin1Char(' '));
+            strLine += bMarked ? QStringLiteral("<b><u>%1</u></b>").arg(strEntry.toHtmlEscaped()) : strEntry.toHtmlEscaped();
+        }
+        lines.append(strLine + QStringLiteral(" |"));
+    }
+    return QStringLiteral("<pre>") + lines.join(QLatin1Char('\n')) + QStringLiteral("</pre>");
+}
+
 QString CMatrixDisplay::LayOutBlock(const CDisplayBlock& block)
 {
     QStringList lines = LayOutRows(block.rows, block.nSplit).split(QLatin1Char('\n'));
@@ -75,12 +101,25 @@ void CMatrixDisplay::SetBlocks(const QList<CDisplayBlock>& blocks)
         pTitle->setWordWrap(false);
         pTitle->setObjectName(QStringLiteral("title"));
         pLayout->addWidget(pTitle);
+        if (!block.strNote.isEmpty()) {
+            auto* pNote = new QLabel(block.strNote, pPage);
+            pNote->setTextFormat(Qt::PlainText);
+            pNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            pNote->setObjectName(QStringLiteral("note"));
+            pLayout->addWidget(pNote);
+        }
         if (block.rows.isEmpty() && block.besides.isEmpty())
             continue;
         auto* pMatrix = new QLabel(pPage);
-        pMatrix->setTextFormat(Qt::PlainText);
         pMatrix->setFont(fixed);
-        pMatrix->setText(LayOutBlock(block));
+        // Marks need rich text; a block beside another keeps the plain layout.
+        if (!block.marks.isEmpty() && block.besides.isEmpty()) {
+            pMatrix->setTextFormat(Qt::RichText);
+            pMatrix->setText(LayOutMarkedRows(block.rows, block.marks, block.nSplit));
+        } else {
+            pMatrix->setTextFormat(Qt::PlainText);
+            pMatrix->setText(LayOutBlock(block));
+        }
         pMatrix->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         pMatrix->setObjectName(QStringLiteral("matrix"));
         pMatrix->setContentsMargins(12, 0, 0, 8);

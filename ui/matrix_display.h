@@ -28,6 +28,8 @@ struct CDisplayBlock
     int nSplit = 0;
     QList<QList<QStringList>> besides;
     QStringList besideNames;
+    QString strNote;          // a line under the title (why a step was chosen); may be empty
+    QList<QList<bool>> marks; // entries to mark, as rows; empty: none
 };
 
 class CMatrixDisplay : public QScrollArea
@@ -46,6 +48,9 @@ public:
     static QString LayOutRows(const QList<QStringList>& rows, int nSplit = 0);
     // A block's matrices side by side, four spaces apart.
     static QString LayOutBlock(const CDisplayBlock& block);
+    // The first matrix laid out as LayOutRows does, as rich text with the marked
+    // entries in bold and underlined (the same columns in a fixed-pitch font).
+    static QString LayOutMarkedRows(const QList<QStringList>& rows, const QList<QList<bool>>& marks, int nSplit = 0);
 };
 
 // The rows of an exact matrix as the display takes them: every entry's text in full.

@@ -44,6 +44,30 @@ constexpr EAnalysisOp kAnalysisOps[] = { EAnalysisOp::Rank,        EAnalysisOp::
 
 } // namespace
 
+QList<CDisplayBlock> StepBlocks(const std::vector<CShownStep>& steps)
+{
+    QList<CDisplayBlock> blocks;
+    const CBigMatrix* pBefore = nullptr;
+    for (const CShownStep& shown : steps) {
+        CDisplayBlock block(QString::fromStdString(shown.m_strTextbook), ExactRows(shown.m_matrix));
+        block.strNote = QString::fromStdString(shown.m_strReason);
+        // Entries a row operation changed stand out; other steps show a new matrix.
+        const bool bRowStep = shown.m_strTitle.find("<-") != std::string::npos;
+        if (bRowStep && pBefore && pBefore->m_nRows == shown.m_matrix.m_nRows &&
+            pBefore->m_nCols == shown.m_matrix.m_nCols) {
+            for (int i = 0; i < shown.m_matrix.m_nRows; ++i) {
+                QList<bool> row;
+                for (int j = 0; j < shown.m_matrix.m_nCols; ++j)
+                    row.append(!SameShownNumber(pBefore->m_elem[i][j], shown.m_matrix.m_elem[i][j]));
+                block.marks.append(row);
+            }
+        }
+        pBefore = &shown.m_matrix;
+        blocks.append(block);
+    }
+    return blocks;
+}
+
 CStepsWindow::CStepsWindow(const CMatrix& m, EOperation operation, QWidget* pParent, const CTessarinDoc* pDoc,
                            long long nPower, int nSlotB)
     : QDialog(pParent), m_matrix(m), m_pDoc(pDoc), m_nPower(nPower)
@@ -56,6 +80,7 @@ CStepsWindow::CStepsWindow(const CMatrix& m, EOperation operation, QWidget* pPar
     m_comboOperation->addItems({ QStringLiteral("Row Reduce"), QStringLiteral("Row Echelon Reduce"),
                                  QStringLiteral("Row Canonical Reduce"), QStringLiteral("Inverse"),
                                  QStringLiteral("Determinant") });
+    m_comboOperation->addItems({ tr("Determinant by Row Reduction"), tr("Determinant along the Line with Most Zeros") });
     for (EAnalysisOp op : kAnalysisOps)
         m_comboOperation->addItem(CAnalysis::Title(op));
     pLabel->setBuddy(m_comboOperation);
@@ -81,7 +106,7 @@ CStepsWindow::CStepsWindow(const CMatrix& m, EOperation operation, QWidget* pPar
     // matrices, as their commands are; Solve needs a B.
     if (auto* pModel = qobject_cast<QStandardItemModel*>(m_comboOperation->model())) {
         if (!m_matrix.IsSquare())
-            for (int n : { Inverse, Determinant, Trace, Power, Eigen, Charpoly, Diagonalize })
+            for (int n : { Inverse, Determinant, DeterminantByRows, DeterminantAlongLine, Trace, Power, Eigen, Charpoly, Diagonalize })
                 pModel->item(n)->setEnabled(false);
         if (m_comboB->count() == 0)
             pModel->item(Solve)->setEnabled(false);
@@ -227,12 +252,11 @@ void CStepsWindow::ShowSteps()
     // Exact steps: no value shown has overflowed. The run alerts nobody and leaves
     // the flag the commands test as it was.
     static const EStepsOp kOps[] = { EStepsOp::RowReduce, EStepsOp::RowEchelon, EStepsOp::RowCanonical,
-                                     EStepsOp::Inverse, EStepsOp::Determinant };
+                                     EStepsOp::Inverse, EStepsOp::Determinant, EStepsOp::DeterminantByRows,
+                                     EStepsOp::DeterminantAlongLine };
     const CExactSteps steps = RecordExactSteps(kOps[GetOperation()], m_matrix);
 
-    QList<CDisplayBlock> blocks;
-    for (const CShownStep& shown : ShownSteps(steps.m_record))
-        blocks.append({ DisplayTitle(shown.m_strTitle), ExactRows(shown.m_matrix) });
+    QList<CDisplayBlock> blocks = StepBlocks(ShownSteps(steps.m_record));
     if (steps.m_bSingular) {
         // Where the command would stop, the window says why instead of a result.
         const QString strSingular = QString::fromLatin1(LoadString(IDS_SINGULAR));
@@ -240,7 +264,9 @@ void CStepsWindow::ShowSteps()
         m_strText = QString::fromStdString(WriteStepsText(steps.m_record, EPrecision::Grid)) +
                     QStringLiteral("\n# ") + strSingular + QLatin1Char('\n');
     } else {
-        const std::string strResult = GetOperation() == Determinant
+        const bool bDeterminant = GetOperation() == Determinant || GetOperation() == DeterminantByRows ||
+                                  GetOperation() == DeterminantAlongLine;
+        const std::string strResult = bDeterminant
                                           ? ExactElementText(steps.m_result.m_elem[0][0]) + '\n'
                                           : WriteExactMatrix(steps.m_result, EExchangeFormat::Tsv);
         blocks.append({ QStringLiteral("result"), ExactRows(steps.m_result) });

@@ -17,15 +17,22 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 #include "matrix/matrix.h"
 
 class CMatrixDisplay;
+struct CShownStep;
 class CTessarinDoc;
 struct CDisplayBlock;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+// The shown steps as display blocks: each titled as a textbook writes it, with
+// why it was chosen under the title and the entries a row operation changed marked.
+QList<CDisplayBlock> StepBlocks(const std::vector<CShownStep>& steps);
 
 class CStepsWindow : public QDialog
 {
@@ -34,7 +41,7 @@ class CStepsWindow : public QDialog
 public:
     // The operations, in the order the window lists them.
     enum EOperation {
-        RowReduce, RowEchelon, RowCanonical, Inverse, Determinant,
+        RowReduce, RowEchelon, RowCanonical, Inverse, Determinant, DeterminantByRows, DeterminantAlongLine,
         Rank, Trace, Power, NullSpace, ColumnSpace, RowSpace, Solve, Lu, Eigen, Charpoly, Diagonalize,
     };
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStandardItemModel>
 
 #include "tests/support/builders.h"
 #include "tests/ui/gui_fixture.h"
@@ -64,10 +65,14 @@ TEST_F(CStepsWindowTest, ShowsTheStepsOfTheGridAndCopiesThem)
     ASSERT_NE(Window(), nullptr);
     EXPECT_TRUE(Window()->isVisible());
     EXPECT_EQ(Window()->GetOperation(), CStepsWindow::RowCanonical);
-    EXPECT_EQ(Titles(), QStringList({ QStringLiteral("start"), QStringLiteral("R1 \u2194 R3"),
-                                      QStringLiteral("R1 \u2190 (1/4) R1"), QStringLiteral("R2 \u2190 (1/2) R2"),
-                                      QStringLiteral("R2 \u2190 R2 + (-3/2) R3"), QStringLiteral("R1 \u2190 R1 + (-7/4) R3"),
-                                      QStringLiteral("R1 \u2190 R1 + (-5/4) R2"), QStringLiteral("result") }));
+    // Titled as a textbook writes them.
+    EXPECT_EQ(Titles(), QStringList({ QStringLiteral("start"), QStringLiteral("R\u2081 \u2194 R\u2083"),
+                                      QStringLiteral("R\u2081 \u2190 (1/4)R\u2081"),
+                                      QStringLiteral("R\u2082 \u2190 (1/2)R\u2082"),
+                                      QStringLiteral("R\u2082 \u2190 R\u2082 \u2212 (3/2)R\u2083"),
+                                      QStringLiteral("R\u2081 \u2190 R\u2081 \u2212 (7/4)R\u2083"),
+                                      QStringLiteral("R\u2081 \u2190 R\u2081 \u2212 (5/4)R\u2082"),
+                                      QStringLiteral("result") }));
 
     Click(QStringLiteral("Copy as &Text"));
     const QString strText = QApplication::clipboard()->text();
@@ -152,7 +157,7 @@ TEST_F(CStepsWindowTest, AnEightByEightWhoseReductionOverflowsShowsExactSteps)
     EXPECT_TRUE(pOverflow->text().contains(
         QStringLiteral("from step 26 on (R7 \u2190 R7 + (-15021/102826) R6)"))) << pOverflow->text().toStdString();
     // The named step is shown, and the result is the identity.
-    EXPECT_TRUE(Titles().contains(QStringLiteral("R7 \u2190 R7 + (-15021/102826) R6")));
+    EXPECT_TRUE(Titles().contains(QStringLiteral("R\u2087 \u2190 R\u2087 \u2212 (15021/102826)R\u2086")));
     QString strIdentity;
     for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 8; ++j)
@@ -160,6 +165,44 @@ TEST_F(CStepsWindowTest, AnEightByEightWhoseReductionOverflowsShowsExactSteps)
     EXPECT_TRUE(Window()->GetText().endsWith(QStringLiteral("# result\n") + strIdentity));
     EXPECT_EQ(g_bOverflow, 0);
     EXPECT_TRUE(m_alerts.m_events.empty());
+    Window()->close();
+}
+
+// Each row operation says why it was chosen and marks the entries it changed;
+// the determinant is also offered by row reduction and along the line with the
+// most zeros, for square matrices only.
+TEST_F(CStepsWindowTest, StepsSayWhyAndMarkWhatChangedAndTheDeterminantHasThreeWays)
+{
+    Show(MatrixFromTexts({ { "2", "1", "0" }, { "4", "3", "0" }, { "1", "5", "7" } }));
+    RunCommand(CCommandTargets{ nullptr, nullptr, m_pView.get() }, ID_OPERATIONS_SHOWSTEPS);
+    ASSERT_NE(Window(), nullptr);
+    Window()->SetOperation(CStepsWindow::RowEchelon);
+    auto* pPage = Window()->findChild<CMatrixDisplay*>()->widget();
+    QStringList notes;
+    for (QLabel* pLabel : pPage->findChildren<QLabel*>(QStringLiteral("note")))
+        notes.append(pLabel->text());
+    ASSERT_FALSE(notes.isEmpty());
+    EXPECT_TRUE(notes.front().contains(QStringLiteral("column 1"))) << notes.front().toStdString();
+    // R2 <- R2 - 2 R1 changes row 2's first two entries only: 0 stays 0.
+    const QList<QLabel*> matrices = pPage->findChildren<QLabel*>(QStringLiteral("matrix"));
+    ASSERT_GE(matrices.size(), 2);
+    EXPECT_EQ(matrices[0]->textFormat(), Qt::PlainText);
+    EXPECT_EQ(matrices[1]->text().count(QStringLiteral("<b><u>")), 2) << matrices[1]->text().toStdString();
+    EXPECT_TRUE(matrices[1]->text().contains(QStringLiteral("<b><u>0</u></b>  <b><u>1</u></b>  0 |")))
+        << matrices[1]->text().toStdString();
+
+    Window()->SetOperation(CStepsWindow::DeterminantByRows);
+    EXPECT_TRUE(Window()->GetText().endsWith(QStringLiteral("# result\n14\n"))) << Window()->GetText().toStdString();
+    Window()->SetOperation(CStepsWindow::DeterminantAlongLine);
+    EXPECT_TRUE(Window()->GetText().contains(QStringLiteral("column 3"))) << Window()->GetText().toStdString();
+    EXPECT_TRUE(Window()->GetText().endsWith(QStringLiteral("# result\n14\n")));
+
+    Show(MatrixFromTexts({ { "1", "2", "3" }, { "4", "5", "6" } }));
+    RunCommand(CCommandTargets{ nullptr, nullptr, m_pView.get() }, ID_OPERATIONS_SHOWSTEPS);
+    auto* pModel = qobject_cast<QStandardItemModel*>(Window()->findChild<QComboBox*>()->model());
+    ASSERT_NE(pModel, nullptr);
+    for (int n : { CStepsWindow::Determinant, CStepsWindow::DeterminantByRows, CStepsWindow::DeterminantAlongLine })
+        EXPECT_FALSE(pModel->item(n)->isEnabled()) << n;
     Window()->close();
 }
 
