@@ -7,7 +7,6 @@
 #include "framework/help_engine.h"
 #include "commands/dialog_units.h"
 #include "framework/dialog_frame.h"
-#include "framework/help_engine.h"
 
 namespace {
 const unsigned kHelpContextScalar = HID_BASE_RESOURCE + IDD_SCALAR;
