@@ -60,15 +60,14 @@ bool Leads(const CMatrix& m, int* pnLeads)
     return true;
 }
 
-// 1 as a fraction or as a real float; no arithmetic, so no overflow to flag.
+} // namespace
+
 bool IsOne(const CElement& e)
 {
     if (e.m_kind == kindFraction)
         return e.m_den != 0 && e.m_num == e.m_den;
     return e.m_kind == kindFloat && e.m_re == 1.0 && e.m_im == 0.0;
 }
-
-} // namespace
 
 bool IsRowEchelon(const CMatrix& m)
 {

@@ -26,6 +26,9 @@ void ApplyRowOperation(CMatrix& m, const CRowOperation& op);
 // What op multiplies the determinant by: -1, the factor, or 1; exact.
 CBigElement DeterminantFactor(const CRowOperation& op);
 
+// 1 as a fraction or as a real float, told without arithmetic (so no overflow flag).
+bool IsOne(const CElement& e);
+
 // Row echelon form: every zero row below the others, each leading entry right of
 // the one above. Reduced: also every leading entry 1, alone in its column.
 bool IsRowEchelon(const CMatrix& m);

@@ -5,6 +5,7 @@
 #include <Eigen/Dense>
 
 #include "analysis/eigen_internal.h"
+#include "analysis/numeric.h"
 
 namespace {
 
@@ -20,15 +21,6 @@ CAlgebraicNumber Float(const Complex& z)
     return x;
 }
 
-Complex ValueOf(const CElement& e)
-{
-    if (e.m_kind == kindFloat)
-        return { e.m_re, e.m_im };
-    if (e.m_kind == kindFraction)
-        return { static_cast<double>(e.m_num) / static_cast<double>(e.m_den == 0 ? 1 : e.m_den), 0.0 };
-    return { 0.0, 0.0 };
-}
-
 } // namespace
 
 CEigenAnalysis NumericEigen(const CMatrix& a)
@@ -38,7 +30,7 @@ CEigenAnalysis NumericEigen(const CMatrix& a)
     bool bReal = true;
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) {
-            m(i, j) = ValueOf(a.m_elem[i][j]);
+            m(i, j) = ComplexValue(a.m_elem[i][j]);
             bReal = bReal && m(i, j).imag() == 0.0;
         }
     CEigenAnalysis result;
@@ -46,14 +38,7 @@ CEigenAnalysis NumericEigen(const CMatrix& a)
     // Scaled by a power of two (exactly) so that the largest entry is near 1: the
     // tolerance is then relative, and entries near the largest double do not
     // overflow the decompositions. The eigenvalues are scaled back at the end.
-    double dMax = 0.0;
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
-            dMax = std::max(dMax, std::abs(m(i, j)));
-    int nExponent = 0;
-    if (dMax > 0.0 && std::isfinite(dMax))
-        std::frexp(dMax, &nExponent);
-    const double dScaleBy = std::ldexp(1.0, -nExponent);
+    const double dScaleBy = NumericScale(a);
     m *= dScaleBy;
     Eigen::ComplexEigenSolver<MatC> solver(m, false);
     std::vector<Complex> values(solver.eigenvalues().data(), solver.eigenvalues().data() + n);

@@ -14,20 +14,11 @@ using Complex = std::complex<double>;
 template <class S>
 using Mat = Eigen::Matrix<S, Eigen::Dynamic, Eigen::Dynamic>;
 
-Complex ValueOf(const CElement& e)
-{
-    if (e.m_kind == kindFloat)
-        return { e.m_re, e.m_im };
-    if (e.m_kind == kindFraction)
-        return { CBigElement(e).FractionValue(), 0.0 };
-    return { 0.0, 0.0 };
-}
-
 bool IsReal(const CMatrix& a)
 {
     for (int i = 0; i < a.m_nRows; ++i)
         for (int j = 0; j < a.m_nCols; ++j)
-            if (ValueOf(a.m_elem[i][j]).imag() != 0.0)
+            if (ComplexValue(a.m_elem[i][j]).imag() != 0.0)
                 return false;
     return true;
 }
@@ -47,7 +38,7 @@ Mat<S> ToEigen(const CMatrix& a)
     Mat<S> m(a.m_nRows, a.m_nCols);
     for (int i = 0; i < a.m_nRows; ++i)
         for (int j = 0; j < a.m_nCols; ++j)
-            m(i, j) = Scalar<S>(ValueOf(a.m_elem[i][j]));
+            m(i, j) = Scalar<S>(ComplexValue(a.m_elem[i][j]));
     return m;
 }
 
@@ -313,6 +304,15 @@ double NumericTolerance(const CMatrix& a)
     }
     const CSvd<Complex> svd(ToEigen<Complex>(a));
     return svd.tolerance / svd.scale;
+}
+
+Complex ComplexValue(const CElement& e)
+{
+    if (e.m_kind == kindFloat)
+        return { e.m_re, e.m_im };
+    if (e.m_kind == kindFraction)
+        return { CBigElement(e).FractionValue(), 0.0 };
+    return { 0.0, 0.0 };
 }
 
 double NumericScale(const CMatrix& a)

@@ -10,13 +10,6 @@
 
 namespace {
 
-bool IsOne(const CElement& e)
-{
-    if (e.m_kind == kindFraction)
-        return e.m_den != 0 && e.m_num == e.m_den;
-    return e.m_kind == kindFloat && e.m_re == 1.0 && e.m_im == 0.0;
-}
-
 const char kForms[] = "write R1 <-> R2, R2 <- (1/2) R2, R2 <- R2 / 2 or R3 <- R3 - 3 R1";
 
 // The text without blanks, the textbook's signs in ASCII.

@@ -16,7 +16,10 @@ CMatrixDisplay::CMatrixDisplay(QWidget* pParent) : QScrollArea(pParent)
     SetBlocks({});
 }
 
-QString CMatrixDisplay::LayOutRows(const QList<QStringList>& rows, int nSplit)
+namespace {
+
+// The width of each column: its widest entry.
+QList<qsizetype> ColumnWidths(const QList<QStringList>& rows)
 {
     QList<qsizetype> widths;
     for (const QStringList& row : rows)
@@ -25,6 +28,14 @@ QString CMatrixDisplay::LayOutRows(const QList<QStringList>& rows, int nSplit)
                 widths.append(0);
             widths[j] = std::max(widths[j], row[j].size());
         }
+    return widths;
+}
+
+} // namespace
+
+QString CMatrixDisplay::LayOutRows(const QList<QStringList>& rows, int nSplit)
+{
+    const QList<qsizetype> widths = ColumnWidths(rows);
     QStringList lines;
     for (const QStringList& row : rows) {
         QString strLine = QStringLiteral("| ");
@@ -40,13 +51,7 @@ QString CMatrixDisplay::LayOutRows(const QList<QStringList>& rows, int nSplit)
 
 QString CMatrixDisplay::LayOutMarkedRows(const QList<QStringList>& rows, const QList<QList<bool>>& marks, int nSplit)
 {
-    QList<qsizetype> widths;
-    for (const QStringList& row : rows)
-        for (qsizetype j = 0; j < row.size(); ++j) {
-            if (j >= widths.size())
-                widths.append(0);
-            widths[j] = std::max(widths[j], row[j].size());
-        }
+    const QList<qsizetype> widths = ColumnWidths(rows);
     QStringList lines;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QStringList& row = rows[i];
