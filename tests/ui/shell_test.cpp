@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -404,7 +405,11 @@ TEST_F(CShellTest, FileDialogsStartInTheFolderUsedLast)
                 pDialog->reject();
                 return;
             }
-            pFileDialog->selectFile(strChoose);
+            // Typed as a whole path: selectFile() leaves the name alone while the
+            // name field has focus and resolves it against a model still loading.
+            auto* pName = pFileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(pName, nullptr);
+            pName->setText(strChoose);
             pDialog->accept(); // QFileDialog::accept, through QDialog
         });
     };
