@@ -14,7 +14,7 @@ const unsigned kHelpContextScalar = HID_BASE_RESOURCE + IDD_SCALAR;
 
 CScalarDlg::CScalarDlg(QWidget* pParent) : QDialog(pParent, ModalDialogFlags())
 {
-    setWindowTitle(QStringLiteral("Scaler Multiply"));
+    setWindowTitle(QStringLiteral("Scalar Multiply"));
     setObjectName(QStringLiteral("IDD_SCALAR"));
     setProperty("helpContext", kHelpContextScalar);
 

@@ -30,7 +30,7 @@
 
 namespace {
 
-// "Fill Identity (Ctrl+Y)" from "Fill Identit&y\tCTRL+Y".
+// "Fill Identity (Ctrl+Y)" from "Fill Identit&y" and its keys.
 QString ToolTipFromMenuText(const QString& strMenuText, const QList<QKeySequence>& keys)
 {
     QString strTip = strMenuText.section(QLatin1Char('\t'), 0, 0);

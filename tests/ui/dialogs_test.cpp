@@ -327,7 +327,7 @@ TEST_F(CDialogTest, CaptionsTabOrderAndHelp)
     } cases[] = {
         {&math, "Math", {"IDC_SOURCE2", "IDOK", "IDCANCEL", "IDC_SOURCE1", "IDC_HELP_MATH", "IDC_SOURCE2"}, "IDC_HELP_MATH", 131274},
         {&copy, "Copy a matrix", {"IDOK", "IDCANCEL", "IDC_TARGET", "IDC_HELP_COPY", "IDOK"}, "IDC_HELP_COPY", 131275},
-        {&scalar, "Scaler Multiply", {"IDC_SCALAR", "IDC_HELP_SCALAR", "IDOK", "IDCANCEL", "IDC_SCALAR"}, "IDC_HELP_SCALAR", 131277},
+        {&scalar, "Scalar Multiply", {"IDC_SCALAR", "IDC_HELP_SCALAR", "IDOK", "IDCANCEL", "IDC_SCALAR"}, "IDC_HELP_SCALAR", 131277},
     };
     for (const auto& c : cases) {
         m_helpRequests.clear();

@@ -51,13 +51,22 @@ void RunIdle()
     loop.exec();
 }
 
-// A menu's items as "text", "-" for a separator; hidden items left out.
+// A menu's items as "text\tkey" (the key the menu shows, if any), "-" for a
+// separator; hidden items left out.
 std::vector<std::string> MenuItems(const QMenu* pMenu)
 {
     std::vector<std::string> items;
     for (const QAction* pAction : pMenu->actions()) {
-        if (pAction->isVisible())
-            items.push_back(pAction->isSeparator() ? "-" : pAction->text().toStdString());
+        if (!pAction->isVisible())
+            continue;
+        if (pAction->isSeparator()) {
+            items.push_back("-");
+            continue;
+        }
+        std::string strItem = pAction->text().toStdString();
+        if (!pAction->shortcut().isEmpty())
+            strItem += "\t" + pAction->shortcut().toString(QKeySequence::PortableText).toStdString();
+        items.push_back(strItem);
     }
     return items;
 }
@@ -145,16 +154,16 @@ TEST_F(CShellTest, MenuBarTextsAndOrder)
             "Paste M&atrix\tCtrl+Shift+V" } },
         { "&View", { "&Toolbar", "&Status Bar" } },
         { "&Matrix",
-          { "&Set Undefined\tCTRL+SHIFT+U", "-", "&Clone...\tCTRL+L", "-", "&Update\tCTRL+U", "&Restore\tCTRL+R", "-",
-            "Convert to Floating &Point\tCTRL+P", "Convert to &Fraction\tCTRL+F" } },
+          { "&Set Undefined\tCtrl+Shift+U", "-", "&Clone...\tCtrl+L", "-", "&Update\tCtrl+U", "&Restore\tCtrl+R", "-",
+            "Convert to Floating &Point\tCtrl+P", "Convert to &Fraction\tCtrl+F" } },
         { "&Operations",
-          { "Fill Identit&y\tCTRL+Y", "Fill &Zero\tCTRL+E", "&Negate\tCTRL+G", "&Transpose\tCTRL+T", "-",
-            "&Row Reduce\tF2", "Row &Echelon Reduce\tF3", "Row &Canonical Reduce\tF4", "-", "&Inverse\tCTRL+I",
-            "&Determinant\tCTRL+D", "-", "Conj&uate", "-", "Row &Operation...", "&My Row Operations...", "-",
+          { "Fill Identit&y\tCtrl+Y", "Fill &Zero\tCtrl+E", "&Negate\tCtrl+G", "&Transpose\tCtrl+T", "-",
+            "&Row Reduce\tF2", "Row &Echelon Reduce\tF3", "Row &Canonical Reduce\tF4", "-", "&Inverse\tCtrl+I",
+            "&Determinant\tCtrl+D", "-", "Conj&ugate", "-", "Row &Operation...", "&My Row Operations...", "-",
             "Show &Steps...\tF5", "E&xact Result...\tF7" } },
         { "Ma&th",
-          { "&Add...\tCTRL+A", "&Subtract...\tCTRL+B", "&Multiply...\tCTRL+M", "-",
-            "M&ultiply by a scalar...\tCTRL+SHIFT+M" } },
+          { "&Add...\tCtrl+A", "&Subtract...\tCtrl+B", "&Multiply...\tCtrl+M", "-",
+            "M&ultiply by a scalar...\tCtrl+Shift+M" } },
         { "&Analysis",
           { "&Rank and Nullity", "&Trace", "&Power...", "-", "&Null Space", "&Column Space", "Ro&w Space", "-",
             "&Solve A X = B...", "&LU Factorization", "-", "&Eigenvalues and Eigenvectors", "C&haracteristic Polynomial",
@@ -170,7 +179,7 @@ TEST_F(CShellTest, MenuBarTextsAndOrder)
     }
     // Every item's status prompt is its command's string.
     EXPECT_EQ(Action(ID_OPERATIONS_INVERSE)->statusTip(), QStringLiteral("Compute the inverse of the current matrix"));
-    EXPECT_EQ(Action(ID_MATRIX_CLONE)->statusTip(), QStringLiteral("Copy the seleted matrix to another matrix"));
+    EXPECT_EQ(Action(ID_MATRIX_CLONE)->statusTip(), QStringLiteral("Copy the selected matrix to another matrix"));
 }
 
 TEST_F(CShellTest, AcceleratorTable)
