@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "matrix/alerts.h"
+#include "ui/contrast.h"
 #include "ui/field_edit.h"
 #include "ui/main_view.h"
 
@@ -17,14 +18,17 @@ namespace {
 
 // Amber over the given colour, as a highlighter marks a line: strong enough to
 // find among 64 cells, light enough to read the text through.
-QColor WarningTint(const QColor& crBase)
+QColor WarningTint(const QColor& crBase, int nPercent)
 {
     const QColor crAmber(255, 170, 0);
-    constexpr int kPercent = 45;
-    auto mix = [](int a, int b) { return (a * (100 - kPercent) + b * kPercent) / 100; };
+    auto mix = [nPercent](int a, int b) { return (a * (100 - nPercent) + b * nPercent) / 100; };
     return QColor(mix(crBase.red(), crAmber.red()), mix(crBase.green(), crAmber.green()),
                   mix(crBase.blue(), crAmber.blue()));
 }
+
+// Text needs 4.5 : 1 against what it is drawn on; a focus mark 3 : 1.
+constexpr double kTextContrast = 4.5;
+constexpr double kMarkContrast = 3.0;
 
 } // namespace
 
@@ -103,6 +107,46 @@ bool CMainView::IsEditField(const QWidget* pWnd) const
     return nId == IDC_DESCRIPTION || std::find(std::begin(g_cellIDs), std::end(g_cellIDs), nId) != std::end(g_cellIDs);
 }
 
+QColor CMainView::FaceColour() const
+{
+    // The grey face under a light desktop palette; a theme whose field text
+    // does not read on its button colour gets its entry fields' base instead.
+    const QPalette& pal = palette();
+    const QColor crFace = pal.color(QPalette::Active, QPalette::Button);
+    return ContrastRatio(pal.color(QPalette::Active, QPalette::Text), crFace) >= kTextContrast
+               ? crFace
+               : pal.color(QPalette::Active, QPalette::Base);
+}
+
+QColor CMainView::WindowColour() const
+{
+    return palette().color(QPalette::Active, QPalette::Base);
+}
+
+QColor CMainView::FrameColour() const
+{
+    return palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+QColor CMainView::FocusColour() const
+{
+    // The desktop's highlight, darkened or lightened until it stands out from the face.
+    return ReadableOn(palette().color(QPalette::Active, QPalette::Highlight), FaceColour(), kMarkContrast);
+}
+
+QColor CMainView::WarningColour() const
+{
+    // As much amber as the text still reads on: less of it on a dark face.
+    const QColor crFace = FaceColour();
+    const QColor crText = palette().color(QPalette::Active, QPalette::Text);
+    for (int nPercent = 45; nPercent > 0; nPercent -= 5) {
+        const QColor crTint = WarningTint(crFace, nPercent);
+        if (ContrastRatio(crText, crTint) >= kTextContrast)
+            return crTint;
+    }
+    return crFace;
+}
+
 void CMainView::DrawFieldFrame(int nId, QPainter* pDC)
 {
     QWidget* pWnd = GetDlgItem(nId);
@@ -119,23 +163,25 @@ void CMainView::DrawFieldFrame(int nId, QPainter* pDC)
 
     auto* pField = qobject_cast<CFieldEdit*>(pWnd);
     const QRect rcClient = pField ? pField->ClientRect() : pWnd->rect();
-    const int xLeft = rcClient.left();
-    const int yTop = rcClient.top();
-    const int xRight = rcClient.left() + rcClient.width();
-    const int yBottom = rcClient.top() + rcClient.height();
-
-    const QPen penWindow(m_crWindow, 1);
-    const QPen penFrame(m_crFrame, 1);
+    // Lines are filled rectangles: they meet whole at the corners at any scale
+    // factor, where a pen's line is centred between device pixels.
     pDC->save();
     pDC->setRenderHint(QPainter::Antialiasing, false);
-    // Right and bottom lie just outside the client area: only the left and top edges show.
     pDC->setClipRect(rcClient, Qt::IntersectClip);
-    pDC->setPen(bFocused ? penWindow : penFrame);
-    pDC->drawLine(xLeft, yBottom, xLeft, yTop);
-    pDC->drawLine(xLeft, yTop, xRight, yTop);
-    pDC->setPen(bFocused ? penFrame : penWindow);
-    pDC->drawLine(xRight, yTop, xRight, yBottom);
-    pDC->drawLine(xRight, yBottom, xLeft, yBottom);
+    if (bFocused) {
+        // Two pixels all round in the focus colour: found at a glance among 64 cells.
+        const QColor crFocus = FocusColour();
+        const int w = rcClient.width(), h = rcClient.height();
+        const int x = rcClient.left(), y = rcClient.top();
+        pDC->fillRect(QRect(x, y, w, 2), crFocus);
+        pDC->fillRect(QRect(x, y + h - 2, w, 2), crFocus);
+        pDC->fillRect(QRect(x, y, 2, h), crFocus);
+        pDC->fillRect(QRect(x + w - 2, y, 2, h), crFocus);
+    } else {
+        // The sunken edge: only the left and top show inside the client area.
+        pDC->fillRect(QRect(rcClient.left(), rcClient.top(), 1, rcClient.height()), FrameColour());
+        pDC->fillRect(QRect(rcClient.left(), rcClient.top(), rcClient.width(), 1), FrameColour());
+    }
     pDC->restore();
 }
 
@@ -144,26 +190,29 @@ void CMainView::PaintFieldBackground(QPainter& dc, const QWidget* pField) const
     const QRect rc = pField->rect();
     const QRect rcClient = rc.adjusted(CFieldEdit::kBorder, CFieldEdit::kBorder, -CFieldEdit::kBorder,
                                        -CFieldEdit::kBorder);
-    dc.setPen(QPen(m_crFrame, 1));
-    dc.setBrush(Qt::NoBrush);
-    dc.drawRect(rc.adjusted(0, 0, -1, -1));
+    const QColor crFrame = FrameColour();
+    const QColor crFace = FaceColour();
+    dc.fillRect(QRect(rc.left(), rc.top(), rc.width(), CFieldEdit::kBorder), crFrame);
+    dc.fillRect(QRect(rc.left(), rc.bottom() - CFieldEdit::kBorder + 1, rc.width(), CFieldEdit::kBorder), crFrame);
+    dc.fillRect(QRect(rc.left(), rc.top(), CFieldEdit::kBorder, rc.height()), crFrame);
+    dc.fillRect(QRect(rc.right() - CFieldEdit::kBorder + 1, rc.top(), CFieldEdit::kBorder, rc.height()), crFrame);
     auto* pEdit = qobject_cast<const CFieldEdit*>(pField);
     if (pField->isEnabled() && pEdit && !pEdit->GetWarning().isEmpty()) {
-        // A warned entry: the face colour tinted towards amber, dark text still legible.
-        dc.fillRect(rcClient, WarningTint(m_crFace));
+        // A warned entry: the face colour tinted towards amber, the text still legible.
+        dc.fillRect(rcClient, WarningColour());
     } else if (pField->isEnabled()) {
-        dc.fillRect(rcClient, m_crFace);
+        dc.fillRect(rcClient, crFace);
     } else {
         // The hatch lines in the face colour over the window colour behind them.
-        dc.fillRect(rcClient, m_crWindow);
-        dc.fillRect(rcClient, QBrush(m_crFace, Qt::DiagCrossPattern));
+        dc.fillRect(rcClient, WindowColour());
+        dc.fillRect(rcClient, QBrush(crFace, Qt::DiagCrossPattern));
     }
 }
 
 void CMainView::paintEvent(QPaintEvent*)
 {
     QPainter dc(this);
-    dc.fillRect(rect(), m_crFace);
+    dc.fillRect(rect(), FaceColour());
 }
 
 QLineEdit* CMainView::GetEditField() const

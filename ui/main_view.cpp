@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include "commands/dialog_units.h"
@@ -23,6 +24,7 @@
 #include "matrix/document.h"
 #include "matrix/list_line.h"
 #include "matrix/string_table.h"
+#include "ui/contrast.h"
 #include "ui/field_edit.h"
 
 const int g_cellIDs[64] = {
@@ -77,13 +79,17 @@ public:
                                                                                 : QPalette::Inactive;
         pDC->save();
         pDC->setFont(opt.font);
-        pDC->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
-                                                                                 : QPalette::Text));
-        const int nFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        // Many themes' selection colours fall short of 4.5 : 1; the line's text makes up for it.
+        const bool bSelected = opt.state & QStyle::State_Selected;
+        pDC->setPen(ReadableOn(opt.palette.color(group, bSelected ? QPalette::HighlightedText : QPalette::Text),
+                               opt.palette.color(group, bSelected ? QPalette::Highlight : QPalette::Base), 4.5));
+        const int nFlags = QStyle::visualAlignment(opt.direction, Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine;
         const int xLeft = rcText.left();
         const int nGap = opt.fontMetrics.averageCharWidth();
+        // Right to left, the letter is the rightmost column and the size the leftmost.
         auto column = [&](int xFrom, int xTo) {
-            return QRect(xLeft + xFrom, rcText.top(), std::max(0, xTo - xFrom), rcText.height());
+            return QStyle::visualRect(opt.direction, rcText,
+                                      QRect(xLeft + xFrom, rcText.top(), std::max(0, xTo - xFrom), rcText.height()));
         };
         pDC->drawText(column(0, m_xDescription - nGap), nFlags, strLetter);
         pDC->drawText(column(m_xDescription, m_xSize - nGap), nFlags,
@@ -140,11 +146,6 @@ void SelectCount(QComboBox* pCombo, int nCount)
 CMainView::CMainView(CTessarinDoc& doc, QWidget* pParent) : QWidget(pParent), m_pDoc(&doc)
 {
     g_bOverflow = 0;
-    // Read once: later palette changes are not followed.
-    const QPalette pal = QApplication::palette();
-    m_crWindow = pal.color(QPalette::Active, QPalette::Base);
-    m_crFrame = pal.color(QPalette::Active, QPalette::WindowText);
-    m_crFace = pal.color(QPalette::Active, QPalette::Button);
     CreateForm();
 }
 
@@ -170,15 +171,13 @@ void CMainView::CreateForm()
         }
     };
     // Static texts sit on the face colour, opaque so the Size caption breaks the frame line.
-    QPalette palStatic = palette();
-    palStatic.setColor(QPalette::Window, m_crFace);
     auto makeLabel = [&](int nId, const QString& strName, const QString& strText, Qt::Alignment align, int x,
                          int y, int cx, int cy, bool bGrowLeft = false) {
         auto* pLabel = new QLabel(strText, this);
         enroll(pLabel, nId, strName);
         pLabel->setAlignment(align | Qt::AlignVCenter);
         pLabel->setAutoFillBackground(true);
-        pLabel->setPalette(palStatic);
+        pLabel->setBackgroundRole(QPalette::Button);
         place(pLabel, x, y, cx, cy);
         // A font whose letters run wider than its average must not clip the
         // text: the label grows into the free space on its side.
@@ -327,11 +326,21 @@ void CMainView::LayOutForm()
         } else if (rc.x() >= m_xRightGroup) {
             rc.translate(dx, 0);
         }
+        // A right-to-left form reads from the right: the grid's first column,
+        // the labels and the list's start are on the right edge.
+        rc = QStyle::visualRect(layoutDirection(), rect(), rc);
         if (pWnd->geometry() != rc)
             pWnd->setGeometry(rc);
     }
     static_cast<CListLineDelegate*>(m_pListDelegate)->SetSizeColumn(m_xListSizeColumn + dx);
     m_listMatrices->viewport()->update();
+}
+
+void CMainView::changeEvent(QEvent* pEvent)
+{
+    QWidget::changeEvent(pEvent);
+    if (pEvent->type() == QEvent::LayoutDirectionChange)
+        LayOutForm();
 }
 
 QSize CMainView::sizeHint() const

@@ -99,6 +99,12 @@ public:
     void DrawFieldFrame(int nId, QPainter* pDC);
     // A field's border and background, painted under its text.
     void PaintFieldBackground(QPainter& dc, const QWidget* pField) const;
+    // The form's colours, from its palette as it is now: they follow the desktop's.
+    QColor FaceColour() const;   // the fields and the form behind them
+    QColor WindowColour() const; // under the hatch of cells out of use
+    QColor FrameColour() const;  // the fields' borders
+    QColor FocusColour() const;  // the focused field's edge
+    QColor WarningColour() const; // a warned cell's background
     void OnEditUndo();
     void OnEditCut();
     void OnEditCopy();
@@ -196,6 +202,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
 
 private:
     friend class CMainViewTestAccess; // the tests' window on the form's state
@@ -266,10 +273,6 @@ private:
     QPushButton* m_buttonUpdate = nullptr;
     QPushButton* m_buttonRestore = nullptr;
 
-    // Colours read once from the palette as the form is made.
-    QColor m_crFace;
-    QColor m_crWindow;
-    QColor m_crFrame;
 
     CTessarinDoc* m_pDoc;
     CFieldEdit* m_pCells[8][8] = {};

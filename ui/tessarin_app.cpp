@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPalette>
+#include <QWidget>
 
 #include "framework/dialog_frame.h"
 #include "framework/help_window.h"
@@ -11,6 +12,7 @@
 #include "framework/svg_icon.h"
 #include "matrix/string_table.h"
 #include "ui/about_dialog.h"
+#include "ui/contrast.h"
 #include "ui/command_table.h"
 #include "ui/main_frame.h"
 #include "ui/main_view.h"
@@ -29,23 +31,47 @@ CTessarinApp::~CTessarinApp()
         SetAlerts(m_pOldAlerts);
         SetHelpHandler(m_oldHelpHandler);
     }
-    // The palette belongs to the QApplication, which may outlive this object.
-    if (m_bPaletteSet)
-        QApplication::setPalette(m_oldPalette);
+    // Windows that outlive this object (the QApplication's) go back to the desktop's colours.
+    if (m_bFaceSet) {
+        qApp->removeEventFilter(this);
+        for (QWidget* pWnd : QApplication::topLevelWidgets())
+            pWnd->setPalette(DesktopPalette());
+    }
 }
 
 void CTessarinApp::SetDialogBkColor(const QColor& crBackground, const QColor& crText)
 {
-    if (!m_bPaletteSet) {
-        m_oldPalette = QApplication::palette();
-        m_bPaletteSet = true;
+    m_crDialogBk = crBackground;
+    m_crDialogText = crText;
+    if (!m_bFaceSet) {
+        m_bFaceSet = true;
+        // Every window as it is made, and all of them again when the desktop's palette changes.
+        qApp->installEventFilter(this);
     }
+    for (QWidget* pWnd : QApplication::topLevelWidgets())
+        ApplyDialogBkColor(pWnd);
+}
+
+QPalette CTessarinApp::DesktopPalette()
+{
+    // No role set: the window takes the application's palette, which is the desktop's.
+    QPalette pal = QApplication::palette();
+    pal.setResolveMask(0);
+    return pal;
+}
+
+QPalette CTessarinApp::DialogPalette(const QPalette& palDesktop, const QColor& crBackground, const QColor& crText)
+{
+    // A dark or high-contrast dark desktop is followed as it is: its own text on
+    // the program's grey would be unreadable, and half a grey window jars.
+    if (IsDarkPalette(palDesktop))
+        return DesktopPalette();
     // Window and Button are the face of every window, dialog and button; the 3D
-    // shades follow the face. Entry fields, lists and menus keep their white base.
+    // shades follow the face. Entry fields, lists and menus keep their base.
     const QPalette face(crBackground);
     // Grayed text must stand out from the face as well as from the base.
     const QColor crGray(128, 128, 128);
-    QPalette pal = QApplication::palette();
+    QPalette pal = DesktopPalette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Light,
                                                QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
@@ -56,7 +82,25 @@ void CTessarinApp::SetDialogBkColor(const QColor& crBackground, const QColor& cr
         if (bDisabled)
             pal.setColor(group, QPalette::Text, crGray);
     }
-    QApplication::setPalette(pal);
+    return pal;
+}
+
+void CTessarinApp::ApplyDialogBkColor(QWidget* pWnd) const
+{
+    pWnd->setPalette(DialogPalette(QApplication::palette(), m_crDialogBk, m_crDialogText));
+}
+
+bool CTessarinApp::eventFilter(QObject* pObject, QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::Polish) {
+        auto* pWnd = qobject_cast<QWidget*>(pObject);
+        if (pWnd && pWnd->isWindow())
+            ApplyDialogBkColor(pWnd);
+    } else if (pEvent->type() == QEvent::ApplicationPaletteChange && pObject == qApp) {
+        for (QWidget* pWnd : QApplication::topLevelWidgets())
+            ApplyDialogBkColor(pWnd);
+    }
+    return QObject::eventFilter(pObject, pEvent);
 }
 
 QString CTessarinApp::CommandLineFromArguments(const QStringList& arguments)

@@ -28,6 +28,7 @@
 
 class CHelpWindow;
 class CMainFrame;
+class QWidget;
 
 class CTessarinApp : public QObject
 {
@@ -72,9 +73,20 @@ public:
     // The help handler: opens the help window at nContext's topic.
     void ShowHelp(unsigned nContext);
 
+    // The palette a window of the program takes under the desktop's palette:
+    // the face colour and its text over a light desktop palette, the desktop's
+    // own over a dark one.
+    static QPalette DialogPalette(const QPalette& palDesktop, const QColor& crBackground, const QColor& crText);
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+
 private:
-    // Every window and dialog of the program on this face colour with this text.
+    // Every window and dialog of the program on this face colour with this
+    // text, as long as the desktop's palette is a light one; followed when it changes.
     void SetDialogBkColor(const QColor& crBackground, const QColor& crText);
+    void ApplyDialogBkColor(QWidget* pWnd) const;
+    static QPalette DesktopPalette();
     void OnDocumentChanged();
 
     CTessarinDoc m_doc;
@@ -86,6 +98,7 @@ private:
     bool m_bInstallServices;
     CAlerts* m_pOldAlerts = nullptr;
     HelpHandler m_oldHelpHandler;
-    QPalette m_oldPalette;
-    bool m_bPaletteSet = false;
+    QColor m_crDialogBk;
+    QColor m_crDialogText;
+    bool m_bFaceSet = false;
 };

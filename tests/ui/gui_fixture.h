@@ -47,8 +47,9 @@ public:
     explicit CMainViewTestAccess(CMainView& view)
         : m_work(view.m_work), m_editDescription(view.m_editDescription), m_comboRows(view.m_comboRows),
           m_comboColumns(view.m_comboColumns), m_listMatrices(view.m_listMatrices),
-          m_buttonUpdate(view.m_buttonUpdate), m_buttonRestore(view.m_buttonRestore), m_crFace(view.m_crFace),
-          m_crWindow(view.m_crWindow), m_crFrame(view.m_crFrame), m_strNote(view.m_strNote)
+          m_buttonUpdate(view.m_buttonUpdate), m_buttonRestore(view.m_buttonRestore), m_crFace(view.FaceColour()),
+          m_crWindow(view.WindowColour()), m_crFrame(view.FrameColour()), m_crFocus(view.FocusColour()),
+          m_strNote(view.m_strNote)
     {
     }
 
@@ -62,6 +63,7 @@ public:
     const QColor m_crFace;
     const QColor m_crWindow;
     const QColor m_crFrame;
+    const QColor m_crFocus;
     QString& m_strNote; // the last status bar note
 };
 

@@ -504,13 +504,14 @@ TEST_F(CMainViewTest, EditCommandsFollowTheFocus)
     EXPECT_EQ(CellText(1, 1), "1");
 }
 
-TEST_F(CMainViewTest, FocusedFieldHasAWindowColouredEdge)
+TEST_F(CMainViewTest, FocusedFieldHasAnEdgeInTheFocusColour)
 {
-    ASSERT_NE(Access(m_pView).m_crWindow, Access(m_pView).m_crFrame);
+    ASSERT_NE(Access(m_pView).m_crFocus, Access(m_pView).m_crFrame);
     StoreSlot(0, {{1, 2}});
     m_pView->OnUpdate();
 
-    // The inner top-left pixel, just inside the border, and the middle of the top edge.
+    // The inner top-left pixel, just inside the border, and the middle of the top
+    // and left edges; focused, the right and bottom edges too.
     auto edge = [](QWidget* pWnd) {
         const QImage image = pWnd->grab().toImage();
         return std::vector<QColor>{image.pixelColor(1, 1), image.pixelColor(image.width() / 2, 1),
@@ -522,17 +523,17 @@ TEST_F(CMainViewTest, FocusedFieldHasAWindowColouredEdge)
     };
 
     Cell(1, 1)->setFocus(Qt::TabFocusReason);
-    expectEdge(Cell(1, 1), Access(m_pView).m_crWindow, "focused (1,1)");
+    expectEdge(Cell(1, 1), Access(m_pView).m_crFocus, "focused (1,1)");
     expectEdge(Cell(1, 2), Access(m_pView).m_crFrame, "unfocused (1,2)");
     expectEdge(Access(m_pView).m_editDescription, Access(m_pView).m_crFrame, "unfocused description");
 
     SendKey(Cell(1, 1), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), Cell(1, 2));
     expectEdge(Cell(1, 1), Access(m_pView).m_crFrame, "(1,1) after Tab");
-    expectEdge(Cell(1, 2), Access(m_pView).m_crWindow, "(1,2) after Tab");
+    expectEdge(Cell(1, 2), Access(m_pView).m_crFocus, "(1,2) after Tab");
 
     Access(m_pView).m_editDescription->setFocus();
-    expectEdge(Access(m_pView).m_editDescription, Access(m_pView).m_crWindow, "focused description");
+    expectEdge(Access(m_pView).m_editDescription, Access(m_pView).m_crFocus, "focused description");
 }
 
 TEST_F(CMainViewTest, FieldsSitOnTheFaceColourAndOuterCellsAreHatched)

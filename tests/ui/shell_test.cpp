@@ -85,31 +85,6 @@ TEST_F(CShellTest, StartsWithANewUntitledWorkbook)
     EXPECT_TRUE(m_alerts.m_events.empty());
 }
 
-TEST_F(CShellTest, EveryWindowIsGreyAndTheFormKnowsItFromTheStart)
-{
-    const QColor crOldFace = QApplication::palette().color(QPalette::Button);
-    StartApp();
-    const QColor crGrey(192, 192, 192);
-    const QPalette pal = QApplication::palette();
-    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
-        EXPECT_EQ(pal.color(group, QPalette::Window), crGrey) << group;
-        EXPECT_EQ(pal.color(group, QPalette::Button), crGrey) << group;
-    }
-    EXPECT_EQ(pal.color(QPalette::Active, QPalette::WindowText), QColor(Qt::black));
-    EXPECT_EQ(pal.color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));
-    // Grayed labels and buttons stay readable on the grey.
-    for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text }) {
-        const QColor crText = pal.color(QPalette::Disabled, role);
-        EXPECT_GE(std::abs(crText.value() - crGrey.value()), 48) << role;
-    }
-    // The form took its face colour after the palette was set: the hatch and
-    // the white focus edge show on grey.
-    EXPECT_EQ(Access(View()).m_crFace, crGrey);
-    EXPECT_EQ(Access(View()).m_crWindow, QColor(Qt::white));
-    m_pApp.reset();
-    EXPECT_EQ(QApplication::palette().color(QPalette::Button), crOldFace);
-}
-
 TEST_F(CShellTest, StartsWithTheWorkbookNamedOnTheCommandLine)
 {
     // The words after the program name make one path, spaces and all.
