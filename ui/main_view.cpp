@@ -176,6 +176,7 @@ void CMainView::CreateForm()
         auto* pLabel = new QLabel(strText, this);
         enroll(pLabel, nId, strName);
         pLabel->setAlignment(align | Qt::AlignVCenter);
+        pLabel->setProperty("formAlignment", static_cast<int>(align | Qt::AlignVCenter));
         pLabel->setAutoFillBackground(true);
         pLabel->setBackgroundRole(QPalette::Button);
         place(pLabel, x, y, cx, cy);
@@ -329,6 +330,11 @@ void CMainView::LayOutForm()
         // A right-to-left form reads from the right: the grid's first column,
         // the labels and the list's start are on the right edge.
         rc = QStyle::visualRect(layoutDirection(), rect(), rc);
+        // A label aligns by its text's direction; the form's mirror needs the form's.
+        const QVariant align = pWnd->property("formAlignment");
+        if (auto* pLabel = qobject_cast<QLabel*>(pWnd); pLabel && align.isValid())
+            pLabel->setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::Alignment(align.toInt())) |
+                                 Qt::AlignAbsolute);
         if (pWnd->geometry() != rc)
             pWnd->setGeometry(rc);
     }
