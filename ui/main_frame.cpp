@@ -25,6 +25,7 @@
 #include "framework/svg_icon.h"
 #include "matrix/string_table.h"
 #include "ui/command_table.h"
+#include "ui/contrast.h"
 #include "ui/main_view.h"
 #include "ui/tessarin_app.h"
 
@@ -114,8 +115,6 @@ void CMainFrame::CreateActions()
         pAction->setShortcuts(keys);
         pAction->setShortcutContext(Qt::WindowShortcut);
         pAction->setToolTip(ToolTipFromMenuText(pAction->text(), keys));
-        if (info.pszPicture)
-            pAction->setIcon(LoadSvgIcon(QStringLiteral(":/toolbar/%1.svg").arg(QString::fromLatin1(info.pszPicture))));
         if (nId == ID_VIEW_TOOLBAR || nId == ID_VIEW_STATUS_BAR) {
             pAction->setCheckable(true);
             pAction->setChecked(true);
@@ -125,6 +124,31 @@ void CMainFrame::CreateActions()
         addAction(pAction);
         m_actions[nId] = pAction;
     }
+    LoadToolbarPictures();
+}
+
+void CMainFrame::LoadToolbarPictures()
+{
+    // Black on white reads on a light desktop; on a dark one the pictures take its text and window colours.
+    const QPalette& pal = palette();
+    const bool bDark = IsDarkPalette(pal);
+    const QColor crInk = bDark ? pal.color(QPalette::Active, QPalette::ButtonText) : QColor(Qt::black);
+    const QColor crPaper = bDark ? pal.color(QPalette::Active, QPalette::Button) : QColor(Qt::white);
+    if (crInk == m_crPictureInk && crPaper == m_crPicturePaper)
+        return;
+    m_crPictureInk = crInk;
+    m_crPicturePaper = crPaper;
+    for (const CCommandInfo& info : g_commands)
+        if (info.pszPicture)
+            GetAction(info.nId)->setIcon(LoadSvgIcon(
+                QStringLiteral(":/toolbar/%1.svg").arg(QString::fromLatin1(info.pszPicture)), crInk, crPaper));
+}
+
+void CMainFrame::changeEvent(QEvent* pEvent)
+{
+    QMainWindow::changeEvent(pEvent);
+    if (pEvent->type() == QEvent::PaletteChange)
+        LoadToolbarPictures();
 }
 
 void CMainFrame::CreateMenus()

@@ -17,6 +17,7 @@
 #include <map>
 #include <set>
 
+#include <QColor>
 #include <QMainWindow>
 
 struct CCommandTargets;
@@ -74,11 +75,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
     QMenu* createPopupMenu() override { return nullptr; }
 
 private:
     void CreateActions();
+    // The toolbar's pictures in colours that read on the frame's palette.
+    void LoadToolbarPictures();
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
@@ -94,6 +98,7 @@ private:
     std::map<unsigned, QAction*> m_actions;
     // Keys of the accelerator table; a field of the form must not keep them.
     std::set<int> m_acceleratorKeys; // QKeyCombination::toCombined()
+    QColor m_crPictureInk, m_crPicturePaper; // the pictures' colours now
     bool m_bHelpMode = false;
     bool m_bCapsLock = false;
     bool m_bNumLock = false;

@@ -1,6 +1,7 @@
 // The window's colours under the desktop's palettes: the grey face over a light
 // one, the desktop's own over a dark one, every text readable, followed live;
 // and the form's shape at other scale factors and reading directions.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QToolBar>
 #include <QTest>
 
 #include "tests/ui/shell_fixture.h"
@@ -96,6 +98,16 @@ protected:
                 << pszName << ": " << pair.pszWhat << " " << pair.crText.name().toStdString() << " on "
                 << pair.crBack.name().toStdString();
         EXPECT_GE(ContrastRatio(Access(pView).m_crFocus, crFace), 3.0) << pszName;
+
+        // The toolbar's pictures are drawn in ink that reads on the toolbar.
+        const QImage picture = Action(ID_OPERATIONS_INVERSE)->icon().pixmap(24, 24).toImage();
+        const QColor crToolbar = Frame()->GetToolBar()->palette().color(QPalette::Window);
+        double dBest = 1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(picture.pixel(x, y)) == 255)
+                    dBest = std::max(dBest, ContrastRatio(picture.pixelColor(x, y), crToolbar));
+        EXPECT_GE(dBest, 4.5) << pszName << ": toolbar picture";
 
         // What is painted is what was measured: an enabled cell's inside.
         Frame()->GetActiveView()->GetDlgItem(IDC_DESCRIPTION)->setFocus();
@@ -204,6 +216,10 @@ TEST_F(CPaletteTest, UnderARightToLeftLanguageTheFormIsMirrored)
     EXPECT_EQ(pView->Cell(1, 1)->geometry(), QRect(cx - rcFirst.right() - 1, rcFirst.y(), rcFirst.width(), rcFirst.height()));
     EXPECT_GT(pView->Cell(1, 1)->x(), pView->Cell(1, 8)->x());
     EXPECT_GT(Access(pView).m_buttonUpdate->x(), Access(pView).m_buttonRestore->x());
+    // Labels keep to the side of their selectors whatever their text's direction.
+    auto* pLabel = pView->findChild<QLabel*>(QStringLiteral("columnsLabel"));
+    ASSERT_NE(pLabel, nullptr);
+    EXPECT_EQ(pLabel->alignment() & (Qt::AlignLeft | Qt::AlignRight), Qt::AlignRight);
 
     // And back, to the very pixel.
     QApplication::setLayoutDirection(Qt::LeftToRight);
