@@ -31,11 +31,19 @@
 namespace {
 
 // "Fill Identity (Ctrl+Y)" from "Fill Identit&y\tCTRL+Y".
+// A command's name as a menu text gives it: no mnemonic, no "...", nothing
+// from a tab on (the key). The toolbar button's accessible name.
+QString CommandName(const QString& strMenuText)
+{
+    QString strName = strMenuText.section(QLatin1Char('\t'), 0, 0);
+    strName.remove(QStringLiteral("..."));
+    strName.remove(QLatin1Char('&'));
+    return strName.trimmed();
+}
+
 QString ToolTipFromMenuText(const QString& strMenuText, const QList<QKeySequence>& keys)
 {
-    QString strTip = strMenuText.section(QLatin1Char('\t'), 0, 0);
-    strTip.remove(QStringLiteral("..."));
-    strTip.remove(QLatin1Char('&'));
+    QString strTip = CommandName(strMenuText);
     if (!keys.isEmpty())
         strTip += QStringLiteral(" (%1)").arg(keys.constFirst().toString(QKeySequence::NativeText));
     return strTip;
@@ -114,6 +122,9 @@ void CMainFrame::CreateActions()
         pAction->setShortcuts(keys);
         pAction->setShortcutContext(Qt::WindowShortcut);
         pAction->setToolTip(ToolTipFromMenuText(pAction->text(), keys));
+        // A toolbar button is named by its action's icon text, which Qt would
+        // take from the menu text with its "\tCtrl+N".
+        pAction->setIconText(CommandName(pAction->text()));
         if (info.pszPicture)
             pAction->setIcon(LoadSvgIcon(QStringLiteral(":/toolbar/%1.svg").arg(QString::fromLatin1(info.pszPicture))));
         if (nId == ID_VIEW_TOOLBAR || nId == ID_VIEW_STATUS_BAR) {
