@@ -2,6 +2,7 @@
 // reading order, and comes back to the first; each control is named as its
 // label says, without mnemonics or keys; each window says it is one. All read
 // through Qt's accessibility interface, as a screen reader gets them.
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -10,6 +11,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -259,6 +262,41 @@ TEST_F(CAccessibilityTest, DialogsReadAsTheyAreLaidOut)
         pDlg->reject();
     });
     about.exec();
+}
+
+// Pixels of rc that differ plainly (not by a shade) between two pictures.
+int PlainlyChangedPixels(const QImage& a, const QImage& b, const QRect& rc)
+{
+    int nChanged = 0;
+    for (int y = rc.top(); y <= rc.bottom(); ++y)
+        for (int x = rc.left(); x <= rc.right(); ++x) {
+            const QColor ca = a.pixelColor(x, y), cb = b.pixelColor(x, y);
+            if (std::abs(ca.red() - cb.red()) + std::abs(ca.green() - cb.green()) + std::abs(ca.blue() - cb.blue()) > 96)
+                ++nChanged;
+        }
+    return nChanged;
+}
+
+// The list shows where the focus is when Tab brings it there, in the program's
+// style and in another: its current line is framed, plainly, not a shade
+// darker as a style alone draws it.
+TEST_F(CAccessibilityTest, TheListShowsItHasTheFocus)
+{
+    QListWidget* pList = Access(m_pView).m_listMatrices;
+    const QString strStyle = QApplication::style()->name();
+    for (const QString& strOther : { strStyle, QStringLiteral("Windows") }) {
+        QApplication::setStyle(strOther);
+        Access(m_pView).m_comboRows->setFocus(Qt::TabFocusReason);
+        const QImage without = pList->grab().toImage();
+        pList->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(pList->hasFocus());
+        const QImage with = pList->grab().toImage();
+        const QRect rcLine =
+            pList->visualItemRect(pList->currentItem()).translated(pList->viewport()->pos()) & pList->viewport()->geometry();
+        // At least a line's length of the frame round it stands out.
+        EXPECT_GE(PlainlyChangedPixels(with, without, rcLine), rcLine.width()) << strOther.toStdString();
+    }
+    QApplication::setStyle(strStyle);
 }
 
 // The boxes that said only "combo box" have names as their labels say, and say
