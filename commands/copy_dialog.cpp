@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "framework/help_engine.h"
 #include "commands/dialog_units.h"
 #include "framework/dialog_frame.h"
 #include "framework/help_engine.h"
+#include "framework/tab_order.h"
 
 namespace {
 const unsigned kHelpContextCopy = HID_BASE_RESOURCE + IDD_COPY;
@@ -19,7 +19,8 @@ CCopyDlg::CCopyDlg(QWidget* pParent) : QDialog(pParent, ModalDialogFlags())
     setObjectName(QStringLiteral("IDD_COPY"));
     setProperty("helpContext", kHelpContextCopy);
 
-    // Template order is the tab order: OK, Cancel, the letters, Help.
+    // The tab order is the reading order: the letters, then Help, Cancel and OK
+    // from the left. The first focus stays OK's, as the template had it.
     const CDialogUnits du(font());
     auto* pOk = new QPushButton(QStringLiteral("OK"), this);
     pOk->setObjectName(QStringLiteral("IDOK"));
@@ -42,6 +43,9 @@ CCopyDlg::CCopyDlg(QWidget* pParent) : QDialog(pParent, ModalDialogFlags())
     pHelp->setGeometry(du.Rect(16, 56, 50, 14));
     setFixedSize(du.Size(247, 78));
     WidenToFitTexts(this);
+    m_comboTarget->setAccessibleName(tr("Copy to"));
+    pLabel->setBuddy(m_comboTarget);
+    SetTabOrder({ m_comboTarget, pHelp, pCancel, pOk });
 
     connect(pOk, &QPushButton::clicked, this, [this] { OnOK(); });
     connect(pCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "framework/help_engine.h"
 #include "commands/dialog_units.h"
 #include "framework/dialog_frame.h"
 #include "framework/help_engine.h"
+#include "framework/tab_order.h"
 #include "matrix/document.h"
 
 namespace {
@@ -57,10 +57,11 @@ CMathDlg::CMathDlg(QWidget* pParent) : QDialog(pParent, ModalDialogFlags())
     setObjectName(QStringLiteral("IDD_MATH"));
     setProperty("helpContext", kHelpContextMath);
 
-    // Template order is the tab order: Source 2, OK, Cancel, Source 1, Help.
-    // The operator buttons take no tab stop; their mnemonics and the arrow keys reach them.
+    // The tab order is the reading order: Source 1, the operator, Source 2,
+    // then the buttons from the top, Help, Cancel, OK. The first focus stays
+    // Source 2's, as the template's first tab stop had it.
     const CDialogUnits du(font());
-    AddStatic(this, du, "Source 1:", 24, 32, 49, 11);
+    QLabel* pSource1Label = AddStatic(this, du, "Source 1:", 24, 32, 49, 11);
     auto* pGroup = new QGroupBox(QStringLiteral("Operator"), this);
     pGroup->setGeometry(du.Rect(120, 16, 65, 65));
     static const char* const s_rgszOperators[3] = {"&Plus", "M&inus", "&Multiply"};
@@ -69,11 +70,10 @@ CMathDlg::CMathDlg(QWidget* pParent) : QDialog(pParent, ModalDialogFlags())
         auto* pButton = new QRadioButton(QString::fromLatin1(s_rgszOperators[n]), this);
         pButton->setObjectName(QString::fromLatin1(s_rgszNames[n]));
         pButton->setGeometry(du.Rect(133, 30 + 16 * n, 44, 12));
-        pButton->setFocusPolicy(Qt::ClickFocus);
         connect(pButton, &QAbstractButton::clicked, this, [this] { OnClickedOperator(); });
         m_pOperatorButtons[n] = pButton;
     }
-    AddStatic(this, du, "Source 2:", 204, 28, 49, 11);
+    QLabel* pSource2Label = AddStatic(this, du, "Source 2:", 204, 28, 49, 11);
     m_comboSource2 = new QComboBox(this);
     m_comboSource2->setObjectName(QStringLiteral("IDC_SOURCE2"));
     PlaceDropDownList(m_comboSource2, du, 204, 44, 80, 68);
@@ -89,6 +89,15 @@ CMathDlg::CMathDlg(QWidget* pParent) : QDialog(pParent, ModalDialogFlags())
     pHelp->setObjectName(QStringLiteral("IDC_HELP_MATH"));
     setFixedSize(du.Size(311, 130));
     WidenToFitTexts(this);
+
+    // Named as the labels over them say; the labels are their buddies too, the
+    // relation a screen reader reads for a drop-down list that shows a choice.
+    m_comboSource1->setAccessibleName(tr("Source 1"));
+    m_comboSource2->setAccessibleName(tr("Source 2"));
+    pSource1Label->setBuddy(m_comboSource1);
+    pSource2Label->setBuddy(m_comboSource2);
+    SetTabOrder({ m_comboSource1, m_pOperatorButtons[0], m_pOperatorButtons[1], m_pOperatorButtons[2],
+                  m_comboSource2, pHelp, pCancel, pOk });
 
     connect(pOk, &QPushButton::clicked, this, [this] { OnOK(); });
     connect(pCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -136,6 +145,10 @@ void CMathDlg::UpdateData(bool bSaveAndValidate)
         pButton->setAutoExclusive(false);
         pButton->setChecked(n == m_nOperator);
         pButton->setAutoExclusive(true);
+        // The group is one tab stop, as Qt keeps it when a button is clicked:
+        // the checked button, or each while none is; the arrows move within it.
+        const bool bStop = n == m_nOperator || m_nOperator < 0 || m_nOperator > 2;
+        pButton->setFocusPolicy(bStop ? Qt::StrongFocus : Qt::ClickFocus);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "framework/help_engine.h"
 #include "commands/dialog_units.h"
 #include "framework/dialog_frame.h"
+#include "framework/tab_order.h"
 
 namespace {
 const unsigned kHelpContextScalar = HID_BASE_RESOURCE + IDD_SCALAR;
@@ -18,7 +19,8 @@ CScalarDlg::CScalarDlg(QWidget* pParent) : QDialog(pParent, ModalDialogFlags())
     setObjectName(QStringLiteral("IDD_SCALAR"));
     setProperty("helpContext", kHelpContextScalar);
 
-    // Template order is the tab order: OK, Cancel, the text, Help.
+    // The tab order is the reading order: the number, then Help, Cancel and OK
+    // from the left. The number has the first focus.
     const CDialogUnits du(font());
     auto* pOk = new QPushButton(QStringLiteral("OK"), this);
     pOk->setObjectName(QStringLiteral("IDOK"));
@@ -38,6 +40,9 @@ CScalarDlg::CScalarDlg(QWidget* pParent) : QDialog(pParent, ModalDialogFlags())
     pHelp->setGeometry(du.Rect(25, 52, 50, 14));
     setFixedSize(du.Size(219, 78));
     WidenToFitTexts(this);
+    m_editScalar->setAccessibleName(tr("Multiply by"));
+    pLabel->setBuddy(m_editScalar);
+    SetTabOrder({ m_editScalar, pHelp, pCancel, pOk });
 
     connect(pOk, &QPushButton::clicked, this, [this] { OnOK(); });
     connect(pCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -6,11 +6,11 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include "framework/dialog_frame.h"
 #include "framework/help_engine.h"
 #include "framework/string_text.h"
+#include "framework/tab_order.h"
 #include "matrix/string_table.h"
 
 namespace {
@@ -23,12 +23,19 @@ QUrl TopicUrl(const QString& strTopic)
 } // namespace
 
 CHelpWindow::CHelpWindow(std::function<QString(unsigned)> fnTopic, QWidget* pParent)
-    : QWidget(pParent, Qt::Window), m_fnTopic(std::move(fnTopic)), m_pBrowser(new QTextBrowser(this))
+    : QMainWindow(pParent, Qt::Window), m_fnTopic(std::move(fnTopic)), m_pBrowser(new QTextBrowser(this))
 {
     setWindowTitle(LoadQString(IDS_HELP_TITLE));
     m_pBrowser->setOpenExternalLinks(true);
+    m_pBrowser->setAccessibleName(tr("Help topic"));
 
-    auto* pToolBar = new QToolBar(this);
+    auto* pToolBar = new QToolBar(tr("Help"), this);
+    pToolBar->setObjectName(QStringLiteral("helpToolBar"));
+    pToolBar->setMovable(false);
+    pToolBar->setFloatable(false);
+    // Nothing to hide or show on a right click.
+    pToolBar->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
     pToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     QAction* pContents = pToolBar->addAction(tr("&Contents"));
     QAction* pBack = pToolBar->addAction(tr("&Back"));
@@ -47,11 +54,17 @@ CHelpWindow::CHelpWindow(std::function<QString(unsigned)> fnTopic, QWidget* pPar
     connect(m_pBrowser, &QTextBrowser::backwardAvailable, pBack, &QAction::setEnabled);
     connect(m_pBrowser, &QTextBrowser::forwardAvailable, pForward, &QAction::setEnabled);
 
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->setSpacing(0);
-    pLayout->addWidget(pToolBar);
-    pLayout->addWidget(m_pBrowser);
+    addToolBar(Qt::TopToolBarArea, pToolBar);
+    setCentralWidget(m_pBrowser);
+    // The toolbar's buttons are tab stops too, before the page, as they read.
+    QList<QWidget*> order;
+    for (QAction* pAction : { pContents, pBack, pForward }) {
+        QWidget* pButton = pToolBar->widgetForAction(pAction);
+        pButton->setFocusPolicy(Qt::TabFocus);
+        order.append(pButton);
+    }
+    order.append(m_pBrowser);
+    SetTabOrder(order);
     resize(560, 520);
 }
 

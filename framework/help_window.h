@@ -5,15 +5,18 @@
 // the caller's topic function names it, and brings the window up. Asked while a
 // modal dialog runs (a dialog's Help button), the window is made modal itself so
 // it can be read and closed before the dialog goes on. Owned by CTessarinApp.
+// A main window of its own (toolbar over the page), so that it is a window to
+// a screen reader too: a plain top-level QWidget reports the role of a client
+// area, which AT-SPI calls a filler.
 #pragma once
 
 #include <functional>
 
-#include <QWidget>
+#include <QMainWindow>
 
 class QTextBrowser;
 
-class CHelpWindow : public QWidget
+class CHelpWindow : public QMainWindow
 {
     Q_OBJECT
 

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "framework/help_engine.h"
+#include "framework/tab_order.h"
 #include "framework/wait_cursor.h"
 #include "matrix/document.h"
 #include "ui/background_task.h"
@@ -56,6 +57,7 @@ CAnalysisWindow::CAnalysisWindow(const CAnalysisRequest& request, const CTessari
     m_tableValues->hide();
 
     m_pDisplay = new CMatrixDisplay(this);
+    m_pDisplay->setAccessibleName(tr("Result"));
     m_checkWhole = new QCheckBox(tr("Every entry &whole"), this);
     m_checkWhole->hide();
     connect(m_checkWhole, &QCheckBox::toggled, this, [this] { ShowForms(); });
@@ -103,6 +105,8 @@ CAnalysisWindow::CAnalysisWindow(const CAnalysisRequest& request, const CTessari
     pLayout->addLayout(pPartRow);
     pLayout->addWidget(pButtons);
     resize(640, 420);
+    // Qt 6.4 would loop Tab round the Copy buttons (framework/tab_order.h).
+    SetTabOrder({ m_tableValues, m_pDisplay, m_checkWhole, m_comboPart, pButtons });
 }
 
 void CAnalysisWindow::Start()

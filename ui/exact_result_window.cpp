@@ -11,6 +11,7 @@
 
 #include "exchange/exact_text.h"
 #include "framework/help_engine.h"
+#include "framework/tab_order.h"
 #include "matrix/string_table.h"
 #include "ui/command_table.h"
 #include "ui/matrix_display.h"
@@ -24,6 +25,7 @@ CExactResultWindow::CExactResultWindow(const QString& strOperation, const CBigMa
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_pDisplay = new CMatrixDisplay(this);
+    m_pDisplay->setAccessibleName(tr("Exact result"));
     m_pNote = new QLabel(this);
     m_pNote->setWordWrap(true);
     // Offered only where a common denominator is factored out.
@@ -48,6 +50,8 @@ CExactResultWindow::CExactResultWindow(const QString& strOperation, const CBigMa
     pLayout->addWidget(m_pNote);
     pLayout->addWidget(pButtons);
     resize(640, 420);
+    // Qt 6.4 would loop Tab round the Copy buttons (framework/tab_order.h).
+    SetTabOrder({ m_pDisplay, m_checkWhole, pButtons });
 
     QList<CDisplayBlock> blocks;
     if (bSingular) {

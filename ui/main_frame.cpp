@@ -31,12 +31,20 @@
 
 namespace {
 
+// A command's name as a menu text gives it: no mnemonic, no "...", nothing
+// from a tab on. The toolbar button's accessible name.
+QString CommandName(const QString& strMenuText)
+{
+    QString strName = strMenuText.section(QLatin1Char('\t'), 0, 0);
+    strName.remove(QStringLiteral("..."));
+    strName.remove(QLatin1Char('&'));
+    return strName.trimmed();
+}
+
 // "Fill Identity (Ctrl+Y)" from "Fill Identit&y" and its keys.
 QString ToolTipFromMenuText(const QString& strMenuText, const QList<QKeySequence>& keys)
 {
-    QString strTip = strMenuText.section(QLatin1Char('\t'), 0, 0);
-    strTip.remove(QStringLiteral("..."));
-    strTip.remove(QLatin1Char('&'));
+    QString strTip = CommandName(strMenuText);
     if (!keys.isEmpty())
         strTip += QStringLiteral(" (%1)").arg(keys.constFirst().toString(QKeySequence::NativeText));
     return strTip;
@@ -115,6 +123,8 @@ void CMainFrame::CreateActions()
         pAction->setShortcuts(keys);
         pAction->setShortcutContext(Qt::WindowShortcut);
         pAction->setToolTip(ToolTipFromMenuText(pAction->text(), keys));
+        // A toolbar button is named by its action's icon text: the command's name alone.
+        pAction->setIconText(CommandName(pAction->text()));
         if (nId == ID_VIEW_TOOLBAR || nId == ID_VIEW_STATUS_BAR) {
             pAction->setCheckable(true);
             pAction->setChecked(true);

@@ -20,6 +20,7 @@
 #include "framework/dialog_frame.h"
 #include "framework/qt_alerts.h"
 #include "framework/string_text.h"
+#include "framework/tab_order.h"
 #include "framework/wait_cursor.h"
 #include "matrix/document.h"
 #include "matrix/list_line.h"
@@ -95,6 +96,13 @@ public:
         pDC->drawText(column(m_xDescription, m_xSize - nGap), nFlags,
                       opt.fontMetrics.elidedText(strDescription, Qt::ElideRight, m_xSize - m_xDescription - nGap));
         pDC->drawText(column(m_xSize, std::max(m_xSize, rcText.width())), nFlags, strSize);
+        // The current line of the focused list is framed, in the colour of its
+        // text, whether or not the style draws a focus rectangle of its own.
+        if (opt.state & QStyle::State_HasFocus) {
+            pDC->setPen(QPen(pDC->pen().color(), 1, Qt::DashLine));
+            pDC->setBrush(Qt::NoBrush);
+            pDC->drawRect(QRectF(opt.rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        }
         pDC->restore();
     }
 
@@ -268,18 +276,13 @@ void CMainView::CreateForm()
     for (QWidget* pWnd : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         m_formGeometry.insert(pWnd, pWnd->geometry());
 
-    // The template order is the tab order.
-    QWidget* pPrev = nullptr;
-    auto chain = [&](QWidget* pWnd) {
-        if (pPrev)
-            setTabOrder(pPrev, pWnd);
-        pPrev = pWnd;
-    };
+    // Tab goes as the form reads: the grid row by row, the Size group beside
+    // it, the list under them, the description, then Update and Restore.
+    QList<QWidget*> order;
     for (int i = 0; i < 64; ++i)
-        chain(m_mapControls.value(g_cellIDs[i]));
-    for (QWidget* pWnd : std::initializer_list<QWidget*>{m_editDescription, m_comboRows, m_comboColumns,
-                                                         m_buttonUpdate, m_listMatrices, m_buttonRestore})
-        chain(pWnd);
+        order.append(m_mapControls.value(g_cellIDs[i]));
+    order.append({ m_comboRows, m_comboColumns, m_listMatrices, m_editDescription, m_buttonUpdate, m_buttonRestore });
+    SetTabOrder(order);
 
     // Programmatic changes block these signals, so only the user's choices arrive here.
     connect(m_comboRows, &QComboBox::currentIndexChanged, this, [this] { OnSelChangeRows(); });

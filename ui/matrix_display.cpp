@@ -96,6 +96,7 @@ void CMatrixDisplay::SetBlocks(const QList<CDisplayBlock>& blocks)
     pPage->setBackgroundRole(QPalette::Base);
     auto* pLayout = new QVBoxLayout(pPage);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QList<QWidget*> matrices;
     for (const CDisplayBlock& block : blocks) {
         auto* pTitle = new QLabel(block.strTitle, pPage);
         pTitle->setTextFormat(Qt::PlainText);
@@ -126,12 +127,22 @@ void CMatrixDisplay::SetBlocks(const QList<CDisplayBlock>& blocks)
             pMatrix->setText(LayOutBlock(block));
         }
         pMatrix->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        // A tab stop: read by a screen reader, selected and copied with the keys.
+        pMatrix->setFocusPolicy(Qt::StrongFocus);
         pMatrix->setObjectName(QStringLiteral("matrix"));
         pMatrix->setContentsMargins(12, 0, 0, 8);
         pLayout->addWidget(pMatrix);
+        matrices.append(pMatrix);
     }
     pLayout->addStretch(1);
     setWidget(pPage); // deletes the page before
+    // A new page joins the window's focus chain at its end: Tab reaches its
+    // matrices right after the area, in the order they are shown.
+    QWidget* pPrev = this;
+    for (QWidget* pMatrix : matrices) {
+        setTabOrder(pPrev, pMatrix);
+        pPrev = pMatrix;
+    }
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
 }

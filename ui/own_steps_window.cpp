@@ -12,6 +12,7 @@
 #include "exchange/exact_text.h"
 #include "exchange/step_text.h"
 #include "framework/help_engine.h"
+#include "framework/tab_order.h"
 #include "ui/command_table.h"
 #include "ui/matrix_display.h"
 #include "ui/steps_window.h"
@@ -58,6 +59,7 @@ COwnStepsWindow::COwnStepsWindow(QWidget* pParent) : QDialog(pParent)
     m_labelStatus->setMargin(6);
 
     m_pDisplay = new CMatrixDisplay(this);
+    m_pDisplay->setAccessibleName(tr("Row operations"));
 
     auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help, this);
     m_buttonCopyText = pButtons->addButton(tr("Copy as &Text"), QDialogButtonBox::ActionRole);
@@ -78,6 +80,8 @@ COwnStepsWindow::COwnStepsWindow(QWidget* pParent) : QDialog(pParent)
     pLayout->addWidget(m_pDisplay, 1);
     pLayout->addWidget(pButtons);
     resize(560, 520);
+    // Qt 6.4 would loop Tab round the Copy buttons (framework/tab_order.h).
+    SetTabOrder({ m_pDisplay, pButtons });
 }
 
 QString COwnStepsWindow::GetStatus() const

@@ -17,6 +17,7 @@
 #include "exchange/exact_text.h"
 #include "exchange/step_text.h"
 #include "framework/help_engine.h"
+#include "framework/tab_order.h"
 #include "framework/wait_cursor.h"
 #include "matrix/document.h"
 #include "matrix/string_table.h"
@@ -130,6 +131,7 @@ CStepsWindow::CStepsWindow(const CMatrix& m, EOperation operation, QWidget* pPar
     m_labelOverflow->hide();
 
     m_pDisplay = new CMatrixDisplay(this);
+    m_pDisplay->setAccessibleName(tr("Steps"));
 
     auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help, this);
     m_buttonCopyText = pButtons->addButton(QStringLiteral("Copy as &Text"), QDialogButtonBox::ActionRole);
@@ -146,6 +148,8 @@ CStepsWindow::CStepsWindow(const CMatrix& m, EOperation operation, QWidget* pPar
     pLayout->addWidget(m_pDisplay, 1);
     pLayout->addWidget(pButtons);
     resize(640, 560);
+    // Qt 6.4 would loop Tab round the Copy buttons (framework/tab_order.h).
+    SetTabOrder({ m_comboOperation, m_editPower, m_comboB, m_pDisplay, pButtons });
 
     if (auto* pModel = qobject_cast<QStandardItemModel*>(m_comboOperation->model()))
         if (!pModel->item(operation)->isEnabled())

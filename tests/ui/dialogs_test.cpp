@@ -325,9 +325,10 @@ TEST_F(CDialogTest, CaptionsTabOrderAndHelp)
         const char* pszHelp;
         unsigned nContext;
     } cases[] = {
-        {&math, "Math", {"IDC_SOURCE2", "IDOK", "IDCANCEL", "IDC_SOURCE1", "IDC_HELP_MATH", "IDC_SOURCE2"}, "IDC_HELP_MATH", 131274},
-        {&copy, "Copy a matrix", {"IDOK", "IDCANCEL", "IDC_TARGET", "IDC_HELP_COPY", "IDOK"}, "IDC_HELP_COPY", 131275},
-        {&scalar, "Scalar Multiply", {"IDC_SCALAR", "IDC_HELP_SCALAR", "IDOK", "IDCANCEL", "IDC_SCALAR"}, "IDC_HELP_SCALAR", 131277},
+        // Reading order from the first focus: the operator group is one stop, its checked button.
+        {&math, "Math", {"IDC_SOURCE2", "IDC_HELP_MATH", "IDCANCEL", "IDOK", "IDC_SOURCE1", "IDC_PLUS", "IDC_SOURCE2"}, "IDC_HELP_MATH", 131274},
+        {&copy, "Copy a matrix", {"IDOK", "IDC_TARGET", "IDC_HELP_COPY", "IDCANCEL", "IDOK"}, "IDC_HELP_COPY", 131275},
+        {&scalar, "Scalar Multiply", {"IDC_SCALAR", "IDC_HELP_SCALAR", "IDCANCEL", "IDOK", "IDC_SCALAR"}, "IDC_HELP_SCALAR", 131277},
     };
     for (const auto& c : cases) {
         m_helpRequests.clear();

@@ -163,16 +163,17 @@ TEST_F(CMainViewTest, FormHasItsIdentifiersTextsAndProportions)
     EXPECT_EQ(m_pView->minimumSizeHint(), m_pView->sizeHint());
 }
 
-TEST_F(CMainViewTest, TabOrderFollowsTheTemplateAndArrowsMoveUpAndDown)
+TEST_F(CMainViewTest, TabOrderFollowsTheFormAndArrowsMoveUpAndDown)
 {
     StoreSlot(0, std::vector<std::vector<int>>(8, std::vector<int>(8, 1)));
     m_pView->OnUpdate();
+    // As the form reads: the grid, the Size group beside it, the list, the description, the buttons.
     std::vector<QWidget*> expected;
     for (int i = 0; i < 64; ++i)
         expected.push_back(m_pView->GetDlgItem(g_cellIDs[i]));
-    for (QWidget* pWnd : std::vector<QWidget*>{Access(m_pView).m_editDescription, Access(m_pView).m_comboRows,
-                                               Access(m_pView).m_comboColumns, Access(m_pView).m_buttonUpdate,
-                                               Access(m_pView).m_listMatrices, Access(m_pView).m_buttonRestore})
+    for (QWidget* pWnd : std::vector<QWidget*>{Access(m_pView).m_comboRows, Access(m_pView).m_comboColumns,
+                                               Access(m_pView).m_listMatrices, Access(m_pView).m_editDescription,
+                                               Access(m_pView).m_buttonUpdate, Access(m_pView).m_buttonRestore})
         expected.push_back(pWnd);
 
     Cell(1, 1)->setFocus(Qt::TabFocusReason);
