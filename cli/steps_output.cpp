@@ -55,9 +55,9 @@ std::string StepsOutput(const CExactSteps& steps, bool bFull, bool bLatex, const
 std::string OverflowStepNote(const CExactSteps& steps, bool bFull)
 {
     int nNumber = 0;
-    std::string strTitle;
-    if (!FirstOverflowStep(steps, bFull ? EPrecision::Full : EPrecision::Grid, &nNumber, &strTitle))
+    CText title;
+    if (!FirstOverflowStep(steps, bFull ? EPrecision::Full : EPrecision::Grid, &nNumber, &title))
         return "the steps above are exact; the 32-bit fractions overflow on the way";
     return "the steps above are exact; the 32-bit fractions overflow from step " + std::to_string(nNumber) +
-           " on (" + strTitle + ")";
+           " on (" + title.English() + ")";
 }

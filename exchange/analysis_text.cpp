@@ -46,7 +46,7 @@ bool SameNumbers(const M& a, const M& b)
 // possibly [A|B] with its bar), in text and in LaTeX.
 struct CBlock
 {
-    std::string m_strTitle;
+    CText m_title;
     std::string m_strTex;       // the LaTeX line's formula part
     std::vector<CRows> m_vecRows;
     std::vector<CRows> m_vecTex; // the same matrices' LaTeX entries
@@ -100,8 +100,9 @@ std::vector<CBlock> Blocks(const CAnalysisSteps& steps, EPrecision precision)
             const CAugmentedMatrix& m = s.m_row.m_matrix;
             if (s.m_row.m_kind == EStep::Start) {
                 const bool bAugmented = m.m_nSplit > 0 && m.m_nSplit < m.m_nCols;
-                block.m_strTitle = bAugmented ? "start: [A|B], B from column " + std::to_string(m.m_nSplit + 1)
-                                              : std::string("start");
+                block.m_title = bAugmented ? CText(TS_TEXT("AnalysisText", "start: [A|B], B from column %1"),
+                                                   { std::to_string(m.m_nSplit + 1) })
+                                           : CText(TS_TEXT("AnalysisText", "start"));
                 block.m_strTex = bAugmented ? "[A \\mid B] = " : "A = ";
                 block.m_nSplit = bAugmented ? m.m_nSplit : 0;
             } else {
@@ -114,7 +115,7 @@ std::vector<CBlock> Blocks(const CAnalysisSteps& steps, EPrecision precision)
                     AddMatrix(vecBlocks.back(), m, precision);
                     continue;
                 }
-                block.m_strTitle = RowOperationTitle(s.m_row.m_kind, s.m_row.m_nRow, s.m_row.m_nOther,
+                block.m_title = RowOperationTitle(s.m_row.m_kind, s.m_row.m_nRow, s.m_row.m_nOther,
                                                      s.m_row.m_value, precision);
                 block.m_strTex = "\\xrightarrow{" +
                                  RowOperationLatex(s.m_row.m_kind, s.m_row.m_nRow, s.m_row.m_nOther,
@@ -127,46 +128,57 @@ std::vector<CBlock> Blocks(const CAnalysisSteps& steps, EPrecision precision)
         }
         case EAnalysisStep::Pivots: {
             const std::size_t nRank = s.m_vecPivots.size();
-            block.m_strTitle = "pivot columns: " + (nRank ? List(s.m_vecPivots) : std::string("none")) +
-                               "; free columns: " + (s.m_vecFree.empty() ? std::string("none") : List(s.m_vecFree)) +
-                               "; rank " + std::to_string(nRank) + ", nullity " + std::to_string(s.m_vecFree.size());
-            block.m_strTex = TexText(block.m_strTitle);
+            const CText none(TS_TEXT("AnalysisText", "none"));
+            block.m_title = CText(TS_TEXT("AnalysisText", "pivot columns: %1; free columns: %2; rank %3, nullity %4"),
+                                  { nRank ? CText(List(s.m_vecPivots)) : none,
+                                    s.m_vecFree.empty() ? none : CText(List(s.m_vecFree)), std::to_string(nRank),
+                                    std::to_string(s.m_vecFree.size()) });
+            block.m_strTex = TexText(block.m_title.English());
             break;
         }
         case EAnalysisStep::NoSolution:
-            if (s.m_nRow > 0)
-                block.m_strTitle = "row " + std::to_string(s.m_nRow) + " reads 0 = " + Text(s.m_value, precision) +
-                                   (s.m_nCol > 1 ? " in column " + std::to_string(s.m_nCol) + " of B" : "") +
-                                   ": no solution";
+            if (s.m_nRow > 0 && s.m_nCol > 1)
+                block.m_title = CText(TS_TEXT("AnalysisText", "row %1 reads 0 = %2 in column %3 of B: no solution"),
+                                      { std::to_string(s.m_nRow), Text(s.m_value, precision), std::to_string(s.m_nCol) });
+            else if (s.m_nRow > 0)
+                block.m_title = CText(TS_TEXT("AnalysisText", "row %1 reads 0 = %2: no solution"),
+                                      { std::to_string(s.m_nRow), Text(s.m_value, precision) });
             else
-                block.m_strTitle = "rank [A|B] = " + std::to_string(s.m_nOther) + " is above rank A: no solution";
-            block.m_strTex = TexText(block.m_strTitle);
+                block.m_title = CText(TS_TEXT("AnalysisText", "rank [A|B] = %1 is above rank A: no solution"),
+                                      { std::to_string(s.m_nOther) });
+            block.m_strTex = TexText(block.m_title.English());
             break;
         case EAnalysisStep::Particular:
-            block.m_strTitle = nNullVectors > 0
-                                   ? "particular solution X0: free variables 0, each pivot variable read off its row"
-                                   : steps.m_bExact ? "solution: each variable read off its row" : "solution";
+            block.m_title = CText(
+                nNullVectors > 0
+                    ? TS_TEXT("AnalysisText", "particular solution X0: free variables 0, each pivot variable read off its row")
+                : steps.m_bExact ? TS_TEXT("AnalysisText", "solution: each variable read off its row")
+                                 : TS_TEXT("AnalysisText", "solution"));
             block.m_strTex = nNullVectors > 0 ? "X_0 = " : "X = ";
             AddMatrix(block, s.m_matrix, precision);
             break;
         case EAnalysisStep::NullVector:
             if (s.m_nCol > 0) {
-                block.m_strTitle = "x" + std::to_string(s.m_nCol) + " = 1, the other free variables 0: null space vector";
+                block.m_title = CText(TS_TEXT("AnalysisText", "x%1 = 1, the other free variables 0: null space vector"),
+                                      { std::to_string(s.m_nCol) });
                 block.m_strTex = "x_{" + std::to_string(s.m_nCol) + "} = 1:\\quad v = ";
             } else {
-                block.m_strTitle = "null space: orthonormal basis, the right singular vectors within the tolerance";
+                block.m_title = CText(
+                    TS_TEXT("AnalysisText", "null space: orthonormal basis, the right singular vectors within the tolerance"));
                 block.m_strTex = "N = ";
             }
             AddMatrix(block, s.m_matrix, precision);
             break;
         case EAnalysisStep::PivotColumns:
-            block.m_strTitle = "column space: columns " + List(s.m_vecPivots) + " of the matrix";
+            block.m_title = CText(TS_TEXT("AnalysisText", "column space: columns %1 of the matrix"), { List(s.m_vecPivots) });
             block.m_strTex = TexText("columns " + List(s.m_vecPivots) + " of } A \\text{:") + "\\quad ";
             AddMatrix(block, s.m_matrix, precision);
             break;
         case EAnalysisStep::NonzeroRows:
-            block.m_strTitle = steps.m_bExact ? "row space: the nonzero rows of the reduced form"
-                                              : "row space: orthonormal basis, the right singular vectors above the tolerance";
+            block.m_title = CText(
+                steps.m_bExact
+                    ? TS_TEXT("AnalysisText", "row space: the nonzero rows of the reduced form")
+                    : TS_TEXT("AnalysisText", "row space: orthonormal basis, the right singular vectors above the tolerance"));
             block.m_strTex = TexText("row space:") + "\\quad ";
             AddMatrix(block, s.m_matrix, precision);
             break;
@@ -176,26 +188,26 @@ std::vector<CBlock> Blocks(const CAnalysisSteps& steps, EPrecision precision)
                 strSum += (j ? " + (" : "(") + Text(s.m_vecValues[j], precision) + ")";
                 strTex += (j ? " + (" : "(") + LatexElement(s.m_vecValues[j], precision) + ")";
             }
-            block.m_strTitle = "trace = " + strSum + " = " + Text(s.m_value, precision);
+            block.m_title = CText(TS_TEXT("AnalysisText", "trace = %1 = %2"), { strSum, Text(s.m_value, precision) });
             block.m_strTex = "\\operatorname{tr} A = " + strTex + " = " + LatexElement(s.m_value, precision);
             break;
         }
         case EAnalysisStep::Inverse:
-            block.m_strTitle = "A^-1, whose power is taken";
+            block.m_title = CText(TS_TEXT("AnalysisText", "A^-1, whose power is taken"));
             block.m_strTex = "A^{-1} = ";
             AddMatrix(block, s.m_matrix, precision);
             break;
         case EAnalysisStep::Product:
-            block.m_strTitle = "A^" + Exponent(s.m_llPower) + " = A^" + Exponent(s.m_llLeft) + " A^" + Exponent(s.m_llRight);
+            block.m_title = "A^" + Exponent(s.m_llPower) + " = A^" + Exponent(s.m_llLeft) + " A^" + Exponent(s.m_llRight);
             block.m_strTex = "A^{" + Exponent(s.m_llPower) + "} = A^{" + Exponent(s.m_llLeft) + "} A^{" +
                              Exponent(s.m_llRight) + "} = ";
             AddMatrix(block, s.m_matrix, precision);
             break;
         case EAnalysisStep::Eliminate: {
             CBigElement minus = -s.m_value;
-            block.m_strTitle = RowOperationTitle(EStep::AddMultiple, s.m_nRow, s.m_nOther, minus, precision) +
-                               ", so L(" + std::to_string(s.m_nRow) + "," + std::to_string(s.m_nCol) +
-                               ") = " + Text(s.m_value, precision) + ": U";
+            block.m_title = CText(TS_TEXT("AnalysisText", "%1, so L(%2,%3) = %4: U"),
+                                  { RowOperationTitle(EStep::AddMultiple, s.m_nRow, s.m_nOther, minus, precision),
+                                    std::to_string(s.m_nRow), std::to_string(s.m_nCol), Text(s.m_value, precision) });
             block.m_strTex = "\\xrightarrow{" + RowOperationLatex(EStep::AddMultiple, s.m_nRow, s.m_nOther, minus, precision) +
                              "} U = ";
             AddMatrix(block, s.m_matrix, precision);
@@ -203,8 +215,8 @@ std::vector<CBlock> Blocks(const CAnalysisSteps& steps, EPrecision precision)
             break;
         }
         case EAnalysisStep::Swap:
-            block.m_strTitle = RowOperationTitle(EStep::SwapRows, s.m_nRow, s.m_nOther, s.m_value, precision) +
-                               " in U, P and the finished columns of L: U";
+            block.m_title = CText(TS_TEXT("AnalysisText", "%1 in U, P and the finished columns of L: U"),
+                                  { RowOperationTitle(EStep::SwapRows, s.m_nRow, s.m_nOther, s.m_value, precision) });
             block.m_strTex = "\\xrightarrow{" + RowOperationLatex(EStep::SwapRows, s.m_nRow, s.m_nOther, s.m_value, precision) +
                              "} U = ";
             AddMatrix(block, s.m_matrix, precision);
@@ -217,8 +229,9 @@ std::vector<CBlock> Blocks(const CAnalysisSteps& steps, EPrecision precision)
                 strValues += (j ? ", " : "") + Text(s.m_vecValues[j], EPrecision::Full);
                 strTex += (j ? ",\\ " : "") + LatexElement(s.m_vecValues[j], EPrecision::Full);
             }
-            block.m_strTitle = "singular values: " + strValues + "; tolerance " + Text(s.m_value, EPrecision::Full) +
-                               " (largest * max(rows, columns) * machine epsilon); rank " + std::to_string(s.m_nRow);
+            block.m_title = CText(TS_TEXT("AnalysisText", "singular values: %1; tolerance %2 (largest * max(rows, "
+                                                          "columns) * machine epsilon); rank %3"),
+                                  { strValues, Text(s.m_value, EPrecision::Full), std::to_string(s.m_nRow) });
             block.m_strTex = "\\sigma = " + strTex + ";\\quad \\text{tolerance } " + LatexElement(s.m_value, EPrecision::Full) +
                              ";\\quad \\operatorname{rank} = " + std::to_string(s.m_nRow);
             break;
@@ -233,7 +246,7 @@ std::vector<CBlock> Blocks(const CAnalysisSteps& steps, EPrecision precision)
             str += " + t" + std::to_string(t) + " v" + std::to_string(t);
             strTex += " + t_{" + std::to_string(t) + "} v_{" + std::to_string(t) + "}";
         }
-        block.m_strTitle = "every solution: " + str + ", for any numbers t";
+        block.m_title = CText(TS_TEXT("AnalysisText", "every solution: %1, for any numbers t"), { str });
         block.m_strTex = "X = " + strTex;
         vecBlocks.push_back(std::move(block));
     }
@@ -276,7 +289,7 @@ std::string WriteAnalysisStepsText(const CAnalysisSteps& steps, EPrecision preci
     for (const CBlock& block : Blocks(steps, precision)) {
         if (!str.empty())
             str += '\n';
-        str += "# " + block.m_strTitle + '\n';
+        str += "# " + block.m_title.English() + '\n';
         for (std::size_t k = 0; k < block.m_vecRows.size(); ++k) {
             if (k > 0)
                 str += "\n# " + block.m_vecNames[k - 1] + " so far\n";
@@ -308,7 +321,7 @@ std::vector<CShownAnalysisStep> ShownAnalysisSteps(const CAnalysisSteps& steps)
     std::vector<CShownAnalysisStep> vecShown;
     for (CBlock& block : Blocks(steps, EPrecision::Grid)) {
         CShownAnalysisStep shown;
-        shown.m_strTitle = block.m_strTitle;
+        shown.m_title = block.m_title;
         shown.m_vecMatrices = std::move(block.m_vecRows);
         shown.m_vecNames = std::move(block.m_vecNames);
         shown.m_nSplit = block.m_nSplit;

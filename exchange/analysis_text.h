@@ -15,6 +15,7 @@
 
 #include "analysis/analysis_steps.h"
 #include "exchange/exchange_formats.h"
+#include "matrix/shown_text.h"
 
 std::string WriteAnalysisStepsText(const CAnalysisSteps& steps, EPrecision precision);
 std::string WriteAnalysisStepsLatex(const CAnalysisSteps& steps, EPrecision precision);
@@ -24,7 +25,7 @@ std::string WriteAnalysisStepsLatex(const CAnalysisSteps& steps, EPrecision prec
 // before that 0-based column of the first matrix.
 struct CShownAnalysisStep
 {
-    std::string m_strTitle;
+    CText m_title;
     std::vector<std::vector<std::vector<std::string>>> m_vecMatrices;
     std::vector<std::string> m_vecNames; // the second and later matrices' names ("L", "P")
     int m_nSplit = 0;

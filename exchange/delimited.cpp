@@ -72,7 +72,8 @@ std::vector<CField> SplitFields(std::string_view sv, char chSeparator, const std
             field.m_bQuoted = true;
             for (++k;; ++k) {
                 if (k == sv.size())
-                    throw CExchangeError(Where(strWhat, nLine, nField) + ": the quote is not closed on its line",
+                    throw CExchangeError(CText(TS_TEXT("ExchangeError", "%1: the quote is not closed on its line"),
+                                               { Where(strWhat, nLine, nField) }),
                                          nLine, nField);
                 if (sv[k] == '"') {
                     if (k + 1 < sv.size() && sv[k + 1] == '"')
@@ -84,7 +85,8 @@ std::vector<CField> SplitFields(std::string_view sv, char chSeparator, const std
             }
             for (++k; k < sv.size() && sv[k] != chSeparator; ++k)
                 if (!IsBlank(sv[k]))
-                    throw CExchangeError(Where(strWhat, nLine, nField) + ": text follows the closing quote",
+                    throw CExchangeError(CText(TS_TEXT("ExchangeError", "%1: text follows the closing quote"),
+                                               { Where(strWhat, nLine, nField) }),
                                          nLine, nField);
         } else {
             const std::size_t nStart = k;
@@ -108,13 +110,26 @@ struct CRow
 
 // The refusal of one field, with the reason in words.
 [[noreturn]] void Refuse(const std::string& strWhat, int nLine, int nField, const std::string& strText,
-                         const std::string& strReason)
+                         const CTextTemplate& reason)
 {
-    const std::string strWhere = Where(strWhat, nLine, nField);
+    const CText where = Where(strWhat, nLine, nField);
     if (strText.empty())
-        throw CExchangeError(strWhere + " is empty", nLine, nField);
-    throw CExchangeError(strWhere + ": " + Quote(strText) + " " + strReason, nLine, nField, strText);
+        throw CExchangeError(CText(TS_TEXT("ExchangeError", "%1 is empty"), { where }), nLine, nField);
+    CExchangeError error(CText(TS_TEXT("ExchangeError", "%1: %2 %3"), { where, Quote(strText), CText(reason) }), nLine,
+                         nField, strText);
+    error.m_bTooWide = &reason == &kTooWide;
+    throw error;
 }
+
+constexpr CTextTemplate kMaybeGrouped =
+    TS_TEXT("ExchangeError", "could be a whole number with thousands points or a decimal, and this file has nothing "
+                             "that tells: refused rather than guessed (write it without grouping, or with a decimal "
+                             "comma)");
+constexpr CTextTemplate kPointAmongCommas =
+    TS_TEXT("ExchangeError", "has a point, but this file writes decimal commas: is it a thousands separator? Refused");
+constexpr CTextTemplate kCommaInside =
+    TS_TEXT("ExchangeError", "has a comma inside the number: a thousands separator, a decimal comma or a complex "
+                             "pair? Refused rather than guessed");
 
 } // namespace
 
@@ -130,7 +145,7 @@ CExchangeRead ReadDelimited(std::string_view text, const std::string& strWhat, b
     for (const CLine& line : vecLines)
         vecRows.push_back({ line.m_nNumber, SplitFields(line.m_sv, chSeparator, strWhat, line.m_nNumber) });
     if (vecRows.empty())
-        throw CExchangeError(strWhat + " holds no matrix");
+        throw CExchangeError(CText(TS_TEXT("ExchangeError", "%1 holds no matrix"), { strWhat }));
     CExchangeRead result;
 
     // pandas' to_csv writes the row labels 0, 1, 2, ... as a first column whose
@@ -143,7 +158,7 @@ CExchangeRead ReadDelimited(std::string_view text, const std::string& strWhat, b
     if (bIndexColumn) {
         for (CRow& row : vecRows)
             row.m_vecFields.erase(row.m_vecFields.begin());
-        result.m_vecNotes.push_back(Where(strWhat, vecRows.front().m_nLine) +
+        result.m_vecNotes.push_back(Where(strWhat, vecRows.front().m_nLine).English() +
                                     " is a header and column 1 an index (0, 1, 2, ...) as pandas writes them: "
                                     "skipped");
     }
@@ -177,22 +192,18 @@ CExchangeRead ReadDelimited(std::string_view text, const std::string& strWhat, b
     }
 
     // bNumber: any number, even one that does not fit (a header test).
-    auto read = [&](const CRow& row, std::size_t k, CElement* pe, bool bNumber = false) -> std::string {
+    auto read = [&](const CRow& row, std::size_t k, CElement* pe, bool bNumber = false) -> const CTextTemplate* {
         const std::string& str = row.m_vecFields[k].m_strText;
-        const char* pszWhy = ReadNumberText(str, chPoint, pe, bWideAsFloat || bNumber);
-        if (!pszWhy && bPointsGroup && !bNumber && LooksGrouped(str))
-            return "could be a whole number with thousands points or a decimal, and this file has nothing that "
-                   "tells: refused rather than guessed (write it without grouping, or with a decimal comma)";
-        if (pszWhy == kTooWide)
-            return pszWhy;
-        if (!pszWhy)
-            return std::string();
+        const CTextTemplate* pWhy = ReadNumberText(str, chPoint, pe, bWideAsFloat || bNumber);
+        if (!pWhy && bPointsGroup && !bNumber && LooksGrouped(str))
+            return &kMaybeGrouped;
+        if (!pWhy || pWhy == &kTooWide)
+            return pWhy;
         if (bDecimalComma && str.find('.') != std::string::npos)
-            return "has a point, but this file writes decimal commas: is it a thousands separator? Refused";
+            return &kPointAmongCommas;
         if (!bDecimalComma && str.find(',') != std::string::npos)
-            return "has a comma inside the number: a thousands separator, a decimal comma or a complex pair? "
-                   "Refused rather than guessed";
-        return pszWhy;
+            return &kCommaInside;
+        return pWhy;
     };
 
     std::size_t nFirst = bIndexColumn ? 1 : 0;
@@ -202,12 +213,12 @@ CExchangeRead ReadDelimited(std::string_view text, const std::string& strWhat, b
         bool bAnyNumber = false;
         CElement e;
         for (std::size_t k = 0; k < row.m_vecFields.size() && !bAnyNumber; ++k)
-            bAnyNumber = read(row, k, &e, true).empty();
+            bAnyNumber = !read(row, k, &e, true);
         if (!bAnyNumber) {
             std::string strCells;
             for (const CField& field : row.m_vecFields)
                 strCells += (strCells.empty() ? "" : ", ") + field.m_strText;
-            result.m_vecNotes.push_back(Where(strWhat, row.m_nLine) + " is a header (" + Quote(strCells) +
+            result.m_vecNotes.push_back(Where(strWhat, row.m_nLine).English() + " is a header (" + Quote(strCells) +
                                         "), not numbers: skipped");
             nFirst = 1;
         }
@@ -215,7 +226,7 @@ CExchangeRead ReadDelimited(std::string_view text, const std::string& strWhat, b
     if (nFirst == vecRows.size()) { // one line and no number in it: not a header of anything
         const CRow& row = vecRows.front();
         CElement e;
-        Refuse(strWhat, row.m_nLine, 1, row.m_vecFields[0].m_strText, read(row, 0, &e));
+        Refuse(strWhat, row.m_nLine, 1, row.m_vecFields[0].m_strText, *read(row, 0, &e));
     }
 
     const std::size_t nRows = vecRows.size() - nFirst;
@@ -223,14 +234,17 @@ CExchangeRead ReadDelimited(std::string_view text, const std::string& strWhat, b
     for (std::size_t i = nFirst; i < vecRows.size(); ++i) {
         const CRow& row = vecRows[i];
         if (row.m_vecFields.size() > CMatrix::kMaxSize)
-            throw CExchangeError(Where(strWhat, row.m_nLine) + " has more than 8 fields; a slot holds at most 8 x 8",
+            throw CExchangeError(CText(TS_TEXT("ExchangeError", "%1 has more than 8 fields; a slot holds at most 8 x 8"),
+                                       { Where(strWhat, row.m_nLine) }),
                                  row.m_nLine);
         if (i - nFirst == CMatrix::kMaxSize)
-            throw CExchangeError(strWhat + " has more than 8 rows; a slot holds at most 8 x 8", row.m_nLine);
+            throw CExchangeError(
+                CText(TS_TEXT("ExchangeError", "%1 has more than 8 rows; a slot holds at most 8 x 8"), { strWhat }),
+                row.m_nLine);
         if (row.m_vecFields.size() != nCols)
-            throw CExchangeError(Where(strWhat, row.m_nLine) + " has " + std::to_string(row.m_vecFields.size()) +
-                                     " fields, line " + std::to_string(vecRows[nFirst].m_nLine) + " has " +
-                                     std::to_string(nCols),
+            throw CExchangeError(CText(TS_TEXT("ExchangeError", "%1 has %2 fields, line %3 has %4"),
+                                       { Where(strWhat, row.m_nLine), std::to_string(row.m_vecFields.size()),
+                                         std::to_string(vecRows[nFirst].m_nLine), std::to_string(nCols) }),
                                  row.m_nLine);
     }
     CheckSize(nRows, nCols, strWhat);
@@ -238,17 +252,12 @@ CExchangeRead ReadDelimited(std::string_view text, const std::string& strWhat, b
     for (std::size_t i = 0; i < nRows; ++i) {
         const CRow& row = vecRows[nFirst + i];
         for (std::size_t j = 0; j < nCols; ++j) {
-            const std::string strWhy = read(row, j, &m.m_elem[i][j]);
-            if (strWhy.empty())
+            const CTextTemplate* pWhy = read(row, j, &m.m_elem[i][j]);
+            if (!pWhy)
                 continue;
             // Fields count in the file, where the index column is the first.
             const int nField = static_cast<int>(j) + (bIndexColumn ? 2 : 1);
-            try {
-                Refuse(strWhat, row.m_nLine, nField, row.m_vecFields[j].m_strText, strWhy);
-            } catch (CExchangeError& e) {
-                e.m_bTooWide = strWhy == kTooWide;
-                throw;
-            }
+            Refuse(strWhat, row.m_nLine, nField, row.m_vecFields[j].m_strText, *pWhy);
         }
     }
     result.m_matrix = m;

@@ -82,7 +82,7 @@ void Diagonal(const CEigenAnalysis& r, bool bFull, bool bLatex, CRows* pP, CRows
         (*pD)[k][k] = Text(*values[k], bFull, bLatex);
 }
 
-std::string RowTitle(const CEigenStep& step, bool bLatex)
+CText RowTitle(const CEigenStep& step, bool bLatex)
 {
     const std::string r = bLatex ? "R_" + std::to_string(step.m_nRow) : "R" + std::to_string(step.m_nRow);
     const std::string o = bLatex ? "R_" + std::to_string(step.m_nOther) : "R" + std::to_string(step.m_nOther);
@@ -95,28 +95,29 @@ std::string RowTitle(const CEigenStep& step, bool bLatex)
     case EStep::ScaleRow:
         return r + strArrow + "(" + (bLatex ? step.m_strValueLatex : step.m_strValue) + ") " + r;
     default:
-        return bLatex ? "A - aI = " : "start: A - aI";
+        return bLatex ? CText(std::string("A - aI = ")) : CText(TS_TEXT("EigenText", "start: A - aI"));
     }
 }
 
-std::string List(const std::vector<int>& vec)
+CText List(const std::vector<int>& vec)
 {
     std::string str;
     for (std::size_t k = 0; k < vec.size(); ++k)
         str += (k ? ", " : "") + std::to_string(vec[k]);
-    return vec.empty() ? "none" : str;
+    return vec.empty() ? CText(TS_TEXT("EigenText", "none")) : CText(str);
 }
 
 struct CBlock
 {
-    std::string m_strTitle, m_strTex;
+    CText m_title;
+    std::string m_strTex;
     CRows m_rows, m_rowsTex;
 };
 
 std::vector<CBlock> StepBlocks(const CEigenAnalysis& r, const CEigenSteps& steps)
 {
     std::vector<CBlock> blocks;
-    blocks.push_back({ "xI - A", "xI - A = ", steps.m_xMinusA, steps.m_xMinusALatex });
+    blocks.push_back({ std::string("xI - A"), "xI - A = ", steps.m_xMinusA, steps.m_xMinusALatex });
     blocks.push_back({ "det(xI - A) = " + PolynomialText(r.m_charpoly), "\\det(xI - A) = " + PolynomialLatex(r.m_charpoly), {}, {} });
     std::string strFactors, strFactorsTex;
     const mpq_class content = Content(r);
@@ -133,23 +134,26 @@ std::vector<CBlock> StepBlocks(const CEigenAnalysis& r, const CEigenSteps& steps
         strFactors += "(" + PolynomialText(r.m_vecFactors[k]) + ")" + strPower;
         strFactorsTex += "(" + PolynomialLatex(r.m_vecFactors[k]) + ")" + strPowerTex;
     }
-    blocks.push_back({ "factors over the rationals: " + strFactors, "= " + strFactorsTex, {}, {} });
+    blocks.push_back(
+        { CText(TS_TEXT("EigenText", "factors over the rationals: %1"), { strFactors }), "= " + strFactorsTex, {}, {} });
     for (const CEigenFactorSteps& f : steps.m_vecFactors) {
         const CPolynomial& factor = r.m_vecFactors[f.m_nFactor];
         const std::size_t nDegree = factor.m_vecCoeffs.size() - 1;
-        std::string strRoot = "a = " + f.m_strRoot + ", ";
+        CText root;
         if (nDegree == 1)
-            strRoot += "the root of " + PolynomialText(factor);
+            root = CText(TS_TEXT("EigenText", "a = %1, the root of %2"), { f.m_strRoot, PolynomialText(factor) });
         else if (nDegree == 2)
-            strRoot += "a root of " + PolynomialText(factor) + " (for the other root, change the sign of the square root)";
+            root = CText(TS_TEXT("EigenText", "a = %1, a root of %2 (for the other root, change the sign of the square root)"),
+                         { f.m_strRoot, PolynomialText(factor) });
         else
-            strRoot = "a = any root of " + PolynomialText(factor) + " (the entries below are exact in a)";
-        blocks.push_back({ strRoot, "a = " + f.m_strRootLatex + ",\\quad " + PolynomialLatex(factor, "a") + " = 0", {}, {} });
+            root = CText(TS_TEXT("EigenText", "a = any root of %1 (the entries below are exact in a)"),
+                         { PolynomialText(factor) });
+        blocks.push_back({ root, "a = " + f.m_strRootLatex + ",\\quad " + PolynomialLatex(factor, "a") + " = 0", {}, {} });
         for (const CEigenStep& step : f.m_vecSteps)
-            blocks.push_back({ RowTitle(step, false), RowTitle(step, true), step.m_rows, step.m_rowsLatex });
-        blocks.push_back({ "pivot columns: " + List(f.m_vecPivots) + "; free columns: " + List(f.m_vecFree),
-                           "\\text{pivot columns: " + List(f.m_vecPivots) + "; free columns: " + List(f.m_vecFree) + "}",
-                           {}, {} });
+            blocks.push_back({ RowTitle(step, false), RowTitle(step, true).English(), step.m_rows, step.m_rowsLatex });
+        const CText pivots(TS_TEXT("EigenText", "pivot columns: %1; free columns: %2"),
+                           { List(f.m_vecPivots), List(f.m_vecFree) });
+        blocks.push_back({ pivots, "\\text{" + pivots.English() + "}", {}, {} });
         for (std::size_t k = 0; k < f.m_vecBasis.size(); ++k) {
             CRows column, columnTex;
             for (std::size_t i = 0; i < f.m_vecBasis[k].size(); ++i) {
@@ -157,7 +161,9 @@ std::vector<CBlock> StepBlocks(const CEigenAnalysis& r, const CEigenSteps& steps
                 columnTex.push_back({ f.m_vecBasisLatex[k][i] });
             }
             const std::string strFree = std::to_string(f.m_vecFree[k]);
-            blocks.push_back({ "x" + strFree + " = 1, the other free variables 0: eigenvector v, and A v = a v holds exactly",
+            blocks.push_back({ CText(TS_TEXT("EigenText",
+                                             "x%1 = 1, the other free variables 0: eigenvector v, and A v = a v holds exactly"),
+                                     { strFree }),
                                "x_{" + strFree + "} = 1:\\quad v = ", column, columnTex });
         }
     }
@@ -230,7 +236,7 @@ std::string WriteEigenStepsText(const CEigenAnalysis& r, const CEigenSteps& step
     for (const CBlock& block : StepBlocks(r, steps)) {
         if (!str.empty())
             str += '\n';
-        str += "# " + block.m_strTitle + "\n" + Tsv(block.m_rows);
+        str += "# " + block.m_title.English() + "\n" + Tsv(block.m_rows);
     }
     return str;
 }
@@ -252,6 +258,6 @@ std::vector<CShownEigenStep> ShownEigenSteps(const CEigenAnalysis& r, const CEig
 {
     std::vector<CShownEigenStep> shown;
     for (CBlock& b : StepBlocks(r, steps))
-        shown.push_back({ b.m_strTitle, std::move(b.m_rows) });
+        shown.push_back({ b.m_title, std::move(b.m_rows) });
     return shown;
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "analysis/eigen.h"
+#include "matrix/shown_text.h"
 
 // "x^3 - 6x^2 + 11x - 6\n".
 std::string WriteCharpolyText(const CEigenAnalysis& r);
@@ -36,7 +37,7 @@ std::string WriteEigenStepsLatex(const CEigenAnalysis& r, const CEigenSteps& ste
 // The same as blocks for the window: a title and at most one matrix of texts.
 struct CShownEigenStep
 {
-    std::string m_strTitle;
+    CText m_title;
     std::vector<std::vector<std::string>> m_rows;
 };
 std::vector<CShownEigenStep> ShownEigenSteps(const CEigenAnalysis& r, const CEigenSteps& steps);

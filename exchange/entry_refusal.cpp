@@ -72,62 +72,75 @@ bool IsBeyondDouble(std::string_view sv)
     return std::isinf(std::strtod(psz, nullptr));
 }
 
-constexpr const char* kZeroDenominator = "has a zero denominator";
+constexpr CTextTemplate kZeroDenominator = TS_TEXT("EntryRefusal", "has a zero denominator");
 
-constexpr const char* kBeyondDouble =
-    "is beyond the range of floating point numbers (about 1.8e308 at most), which the grid reads as infinity";
+constexpr CTextTemplate kBeyondDouble = TS_TEXT(
+    "EntryRefusal",
+    "is beyond the range of floating point numbers (about 1.8e308 at most), which the grid reads as infinity");
+
+constexpr CTextTemplate kForms =
+    TS_TEXT("EntryRefusal", "is not a number (the forms are 3, -7, 2/4, 2.5, 1e-3, 1+2i and 1,2)");
 
 } // namespace
 
-std::string EntryRefusal(std::string_view sv)
+CText EntryRefusalText(std::string_view sv)
 {
-    const char* const strForms = "is not a number (the forms are 3, -7, 2/4, 2.5, 1e-3, 1+2i and 1,2)";
     if (sv.find_first_of(" \t") != std::string_view::npos) {
         std::string strJoined;
         for (char ch : sv)
             if (ch != ' ' && ch != '\t')
                 strJoined += ch;
-        return EntryRefusal(strJoined).empty() ? "holds blanks, which the grid does not read; write " + strJoined
-                                               : std::string(strForms);
+        if (!EntryRefusalText(strJoined).IsEmpty())
+            return CText(kForms);
+        return CText(TS_TEXT("EntryRefusal", "holds blanks, which the grid does not read; write %1"), { strJoined });
     }
     const std::size_t nComma = sv.find(',');
     if (nComma != std::string_view::npos) {
         const std::string_view re = sv.substr(0, nComma), im = sv.substr(nComma + 1);
         if (!IsReal(re) || !IsReal(im))
-            return strForms;
-        return IsBeyondDouble(re) || IsBeyondDouble(im) ? kBeyondDouble : std::string();
+            return CText(kForms);
+        return IsBeyondDouble(re) || IsBeyondDouble(im) ? CText(kBeyondDouble) : CText();
     }
     const std::size_t nSlash = sv.find('/');
     if (nSlash != std::string_view::npos) {
         const std::string_view num = sv.substr(0, nSlash), den = sv.substr(nSlash + 1);
         if (!IsExactIntegerText(num) || !IsExactIntegerText(den))
-            return strForms;
-        return den.find_first_of("123456789") == std::string_view::npos ? kZeroDenominator : std::string();
+            return CText(kForms);
+        return den.find_first_of("123456789") == std::string_view::npos ? CText(kZeroDenominator) : CText();
     }
     if (!sv.empty() && sv.back() == 'i') {
         const std::string_view body = sv.substr(0, sv.size() - 1);
         const std::size_t nRe = ScanReal(body);
-        if (nRe == body.size()) // a real and an i: the parser reads the real alone
-            return nRe == 0 ? std::string(strForms)
-                            : "is read as a real number by the grid; for an imaginary number write 0" +
-                                  std::string(body[0] == '-' ? "" : "+") + std::string(body) + "i";
+        if (nRe == body.size()) { // a real and an i: the parser reads the real alone
+            if (nRe == 0)
+                return CText(kForms);
+            return CText(TS_TEXT("EntryRefusal", "is read as a real number by the grid; for an imaginary number write %1"),
+                         { "0" + std::string(body[0] == '-' ? "" : "+") + std::string(body) + "i" });
+        }
         if (nRe == 0 || (body[nRe] != '+' && body[nRe] != '-'))
-            return strForms;
+            return CText(kForms);
         const std::string_view re = body.substr(0, nRe), im = body.substr(nRe);
         if (im.size() == 1)
-            return "has no digits before the i; write " + std::string(re) + std::string(im) + "1i";
+            return CText(TS_TEXT("EntryRefusal", "has no digits before the i; write %1"),
+                         { std::string(re) + std::string(im) + "1i" });
         bool bSignedExponent = false;
         if (ScanReal(im, &bSignedExponent) != im.size())
-            return strForms;
+            return CText(kForms);
         // The parser takes the sign nearest the i, here the exponent's.
         if (bSignedExponent)
-            return "has a signed exponent in its imaginary part, which the grid reads as the part's sign; write " +
-                   std::string(re) + "," + std::string(im[0] == '+' ? im.substr(1) : im);
-        return IsBeyondDouble(re) || IsBeyondDouble(im) ? kBeyondDouble : std::string();
+            return CText(TS_TEXT("EntryRefusal", "has a signed exponent in its imaginary part, which the grid reads as "
+                                                 "the part's sign; write %1"),
+                         { std::string(re) + "," + std::string(im[0] == '+' ? im.substr(1) : im) });
+        return IsBeyondDouble(re) || IsBeyondDouble(im) ? CText(kBeyondDouble) : CText();
     }
     if (!IsReal(sv))
-        return strForms;
-    return IsBeyondDouble(sv) ? kBeyondDouble : std::string();
+        return CText(kForms);
+    return IsBeyondDouble(sv) ? CText(kBeyondDouble) : CText();
+}
+
+std::string EntryRefusal(std::string_view sv)
+{
+    return EntryRefusalText(sv).English();
 }
 
 bool ReadPlainEntry(std::string_view sv, CElement* pe, const char** ppszWhy)
@@ -136,7 +149,7 @@ bool ReadPlainEntry(std::string_view sv, CElement* pe, const char** ppszWhy)
     bool bZeroDenominator = false;
     if (!e.ParsePlain(sv, &bZeroDenominator))
         return false;
-    *ppszWhy = bZeroDenominator ? kZeroDenominator : nullptr;
+    *ppszWhy = bZeroDenominator ? kZeroDenominator.pszTemplate : nullptr;
     if (!bZeroDenominator)
         *pe = e;
     return true;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "matrix/shown_text.h"
 #include "numbers/element.h"
 
 // Why the text is not an element the parser reads as it plainly reads, with the
@@ -18,6 +19,8 @@
 // double is refused too: the grid would read it as infinity. Nothing is allocated
 // for a good text shorter than 128 bytes.
 std::string EntryRefusal(std::string_view sv);
+// The same, for the window to translate.
+CText EntryRefusalText(std::string_view sv);
 
 // The plain integers and fractions at once (what CElement::ParsePlain reads): true
 // when sv is one, with *pe what CElement::Parse makes of it, or, for a zero

@@ -67,16 +67,16 @@ std::vector<std::string_view> SplitTokens(std::string_view sv)
 void CheckSize(std::size_t nRows, std::size_t nCols, const std::string& strWhat)
 {
     if (nRows > CMatrix::kMaxSize || nCols > CMatrix::kMaxSize)
-        throw CExchangeError(strWhat + " holds a " + std::to_string(nRows) + " x " + std::to_string(nCols) +
-                             " matrix; a slot holds at most 8 x 8");
+        throw CExchangeError(CText(TS_TEXT("ExchangeError", "%1 holds a %2 x %3 matrix; a slot holds at most 8 x 8"),
+                                   { strWhat, std::to_string(nRows), std::to_string(nCols) }));
 }
 
-std::string Where(const std::string& strWhat, int nLine, int nField)
+CText Where(const std::string& strWhat, int nLine, int nField)
 {
-    std::string str = strWhat + " line " + std::to_string(nLine);
     if (nField > 0)
-        str += " field " + std::to_string(nField);
-    return str;
+        return CText(TS_TEXT("ExchangeError", "%1 line %2 field %3"),
+                     { strWhat, std::to_string(nLine), std::to_string(nField) });
+    return CText(TS_TEXT("ExchangeError", "%1 line %2"), { strWhat, std::to_string(nLine) });
 }
 
 } // namespace exchange
@@ -170,7 +170,9 @@ void AppendUtf8(std::string* pstr, unsigned long ch)
 std::string FromUtf16(std::string_view bytes, bool bBigEndian, const std::string& strWhat)
 {
     if (bytes.size() % 2 != 0)
-        throw CExchangeError(strWhat + " begins with a UTF-16 byte-order mark but ends in half a character");
+        throw CExchangeError(
+            CText(TS_TEXT("ExchangeError", "%1 begins with a UTF-16 byte-order mark but ends in half a character"),
+                  { strWhat }));
     std::string str;
     auto unit = [&](std::size_t k) {
         const auto b0 = static_cast<unsigned char>(bytes[k]), b1 = static_cast<unsigned char>(bytes[k + 1]);
@@ -196,8 +198,9 @@ CExchangeRead ReadExchange(std::string_view text, const std::string& strWhat, bo
 {
     static const unsigned char s_workbook[] = { 0x66, 0x03, 0x05, 0xD0 };
     if (text.size() >= sizeof s_workbook && std::memcmp(text.data(), s_workbook, sizeof s_workbook) == 0)
-        throw CExchangeError(strWhat + " is a Tessarin workbook, not a CSV, TSV or Matrix Market file; "
-                             "use it with -w");
+        throw CExchangeError(CText(TS_TEXT("ExchangeError", "%1 is a Tessarin workbook, not a CSV, TSV or Matrix "
+                                                            "Market file; use it with -w"),
+                                   { strWhat }));
     std::string strConverted;
     if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF") {
         strConverted = FromUtf16(text.substr(2), text[0] == '\xFE', strWhat);
@@ -222,7 +225,8 @@ CExchangeRead ReadExchange(std::string_view text, const std::string& strWhat, bo
     }
     for (char ch : text)
         if (static_cast<unsigned char>(ch) < 0x20 && ch != '\t' && ch != '\n' && ch != '\r')
-            throw CExchangeError(strWhat + " is not a text file (CSV, TSV or Matrix Market)");
+            throw CExchangeError(
+                CText(TS_TEXT("ExchangeError", "%1 is not a text file (CSV, TSV or Matrix Market)"), { strWhat }));
     const std::string_view first = Trim(text.substr(0, text.find('\n')));
     if (Lower(first.substr(0, 14)) == "%%matrixmarket") {
         CExchangeRead read;
@@ -230,7 +234,8 @@ CExchangeRead ReadExchange(std::string_view text, const std::string& strWhat, bo
         return read;
     }
     if (!first.empty() && first.front() == '%')
-        throw CExchangeError(strWhat + " begins with '%' but not with a %%MatrixMarket line", 1, 0,
-                             std::string(first));
+        throw CExchangeError(
+            CText(TS_TEXT("ExchangeError", "%1 begins with '%' but not with a %%MatrixMarket line"), { strWhat }), 1, 0,
+            std::string(first));
     return ReadDelimited(text, strWhat, bWideAsFloat);
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "matrix/matrix.h"
+#include "matrix/shown_text.h"
 
 enum class EExchangeFormat { Csv, Tsv, Latex, LatexDocument, MatrixMarket };
 
@@ -32,15 +33,18 @@ enum class EPrecision { Grid, Full };
 enum class EFractions { Exact, Decimal };
 
 // A file that cannot be read as a matrix. what() is the whole message, place and
-// file name included; the parts are kept for a caller that shows them its own way.
+// file name included, in English; m_message is the same for the window to
+// translate, and the parts are kept for a caller that shows them its own way.
 class CExchangeError : public std::runtime_error
 {
 public:
-    explicit CExchangeError(const std::string& strMessage, int nLine = 0, int nField = 0,
-                            std::string strText = std::string())
-        : std::runtime_error(strMessage), m_nLine(nLine), m_nField(nField), m_strText(std::move(strText))
+    explicit CExchangeError(const CText& message, int nLine = 0, int nField = 0, std::string strText = std::string())
+        : std::runtime_error(message.English()), m_message(message), m_nLine(nLine), m_nField(nField),
+          m_strText(std::move(strText))
     {
     }
+
+    CText m_message;
 
     int m_nLine;           // 1-based line of the file; 0 when the fault is not on one line
     int m_nField;          // 1-based field of that line; 0 when not about one field

@@ -30,7 +30,7 @@ std::vector<std::string_view> SplitTokens(std::string_view sv);
 // Throws when a slot cannot hold the size.
 void CheckSize(std::size_t nRows, std::size_t nCols, const std::string& strWhat);
 // "PATH line 3" or "PATH line 3 field 2".
-std::string Where(const std::string& strWhat, int nLine, int nField = 0);
+CText Where(const std::string& strWhat, int nLine, int nField = 0);
 
 // One real number of a file: sign, digits with an optional decimal point (chPoint),
 // an optional exponent (e, E, d, D); or inf, infinity, nan in any case.
@@ -43,13 +43,13 @@ struct CReal
 bool ReadReal(std::string_view sv, char chPoint, CReal* pReal);
 
 // Why an integer or p/q text is refused when its value does not fit a fraction.
-extern const char* const kTooWide;
+extern const CTextTemplate kTooWide;
 
 // One cell: an integer, p/q, a real, or a complex a+bi, a-bi, a+bj, (a+bj), bj.
 // Integers and p/q become what the element parser makes of them; one that does
 // not fit a fraction is refused with kTooWide unless bWideAsFloat. Returns
 // nullptr, or why the text is refused ("is not a number", ...).
-const char* ReadNumberText(std::string_view sv, char chPoint, CElement* pe, bool bWideAsFloat = false);
+const CTextTemplate* ReadNumberText(std::string_view sv, char chPoint, CElement* pe, bool bWideAsFloat = false);
 
 // The shortest text that reads back to v; a float keeps a point or an exponent.
 std::string ShortestText(double v);

@@ -26,13 +26,14 @@ bool ReadCount(std::string_view sv, long* pn)
 // One value: integers become fractions, as the element parser makes them; the
 // complex field is always a float pair.
 CElement ReadMmValue(const std::vector<std::string_view>& vecTokens, std::size_t k, EMmField field,
-                     const std::string& strWhere, int nLine, bool bWideAsFloat)
+                     const CText& where, int nLine, bool bWideAsFloat)
 {
     CReal re, im;
     auto read = [&](std::string_view sv, CReal* p) {
         if (!ReadReal(sv, '.', p) || (field == EMmField::Integer && !p->m_bInteger))
-            throw CExchangeError(strWhere + ": " + Quote(sv) + " is not " +
-                                     (field == EMmField::Integer ? "an integer" : "a number"),
+            throw CExchangeError(CText(field == EMmField::Integer ? TS_TEXT("ExchangeError", "%1: %2 is not an integer")
+                                                                  : TS_TEXT("ExchangeError", "%1: %2 is not a number"),
+                                       { where, Quote(sv) }),
                                  nLine, static_cast<int>(k) + 1, std::string(sv));
     };
     read(vecTokens[k], &re);
@@ -44,8 +45,8 @@ CElement ReadMmValue(const std::vector<std::string_view>& vecTokens, std::size_t
         // SciPy writes int64 entries, which may not fit a fraction.
         e.Parse(re.m_strText.c_str());
         if (e.m_kind == kindFloat && !bWideAsFloat) {
-            CExchangeError error(strWhere + ": " + Quote(vecTokens[k]) + " " + kTooWide, nLine,
-                                 static_cast<int>(k) + 1, std::string(vecTokens[k]));
+            CExchangeError error(CText(TS_TEXT("ExchangeError", "%1: %2 %3"), { where, Quote(vecTokens[k]), CText(kTooWide) }),
+                                 nLine, static_cast<int>(k) + 1, std::string(vecTokens[k]));
             error.m_bTooWide = true;
             throw error;
         }
@@ -71,15 +72,20 @@ CMatrix ReadMatrixMarket(std::string_view text, const std::string& strWhat, bool
     const std::vector<CLine> vecLines = SplitLines(text);
     const std::vector<std::string_view> vecBanner = SplitTokens(vecLines.front().m_sv);
     if (vecBanner.size() != 5)
-        throw CExchangeError(strWhat + ": the %%MatrixMarket line needs four words: matrix, array or coordinate, "
-                             "the field and the symmetry", 1);
+        throw CExchangeError(CText(TS_TEXT("ExchangeError", "%1: the %%MatrixMarket line needs four words: matrix, "
+                                                            "array or coordinate, the field and the symmetry"),
+                                   { strWhat }),
+                             1);
     const std::string strObject = Lower(vecBanner[1]), strFormat = Lower(vecBanner[2]),
                       strField = Lower(vecBanner[3]), strSymmetry = Lower(vecBanner[4]);
     if (strObject != "matrix")
-        throw CExchangeError(strWhat + " holds a Matrix Market " + Quote(vecBanner[1]) + ", not a matrix", 1);
+        throw CExchangeError(CText(TS_TEXT("ExchangeError", "%1 holds a Matrix Market %2, not a matrix"),
+                                   { strWhat, Quote(vecBanner[1]) }),
+                             1);
     if (strFormat != "array" && strFormat != "coordinate")
-        throw CExchangeError(strWhat + ": unknown Matrix Market format " + Quote(vecBanner[2]) +
-                             " (array or coordinate)", 1);
+        throw CExchangeError(CText(TS_TEXT("ExchangeError", "%1: unknown Matrix Market format %2 (array or coordinate)"),
+                                   { strWhat, Quote(vecBanner[2]) }),
+                             1);
     EMmField field;
     if (strField == "real" || strField == "double")
         field = EMmField::Real;
@@ -88,8 +94,10 @@ CMatrix ReadMatrixMarket(std::string_view text, const std::string& strWhat, bool
     else if (strField == "complex")
         field = EMmField::Complex;
     else // pattern has no values to store
-        throw CExchangeError(strWhat + ": Matrix Market field " + Quote(vecBanner[3]) +
-                             " is not supported (real, integer or complex)", 1);
+        throw CExchangeError(
+            CText(TS_TEXT("ExchangeError", "%1: Matrix Market field %2 is not supported (real, integer or complex)"),
+                  { strWhat, Quote(vecBanner[3]) }),
+            1);
     EMmSymmetry symmetry;
     if (strSymmetry == "general")
         symmetry = EMmSymmetry::General;
@@ -100,7 +108,8 @@ CMatrix ReadMatrixMarket(std::string_view text, const std::string& strWhat, bool
     else if (strSymmetry == "hermitian")
         symmetry = EMmSymmetry::Hermitian;
     else
-        throw CExchangeError(strWhat + ": unknown Matrix Market symmetry " + Quote(vecBanner[4]), 1);
+        throw CExchangeError(
+            CText(TS_TEXT("ExchangeError", "%1: unknown Matrix Market symmetry %2"), { strWhat, Quote(vecBanner[4]) }), 1);
     const bool bCoordinate = strFormat == "coordinate";
 
     std::size_t k = 1;
@@ -110,20 +119,23 @@ CMatrix ReadMatrixMarket(std::string_view text, const std::string& strWhat, bool
     };
     skipComments();
     if (k == vecLines.size())
-        throw CExchangeError(strWhat + " ends before the Matrix Market size line");
+        throw CExchangeError(CText(TS_TEXT("ExchangeError", "%1 ends before the Matrix Market size line"), { strWhat }));
     const int nSizeLine = vecLines[k].m_nNumber;
     const std::vector<std::string_view> vecSize = SplitTokens(vecLines[k].m_sv);
     long nRows = 0, nCols = 0, nEntries = 0;
     if (vecSize.size() != (bCoordinate ? 3u : 2u) || !ReadCount(vecSize[0], &nRows) ||
         !ReadCount(vecSize[1], &nCols) || (bCoordinate && !ReadCount(vecSize[2], &nEntries)))
-        throw CExchangeError(Where(strWhat, nSizeLine) + ": the size line must be " +
-                                 (bCoordinate ? "'ROWS COLUMNS ENTRIES'" : "'ROWS COLUMNS'"),
+        throw CExchangeError(CText(bCoordinate ? TS_TEXT("ExchangeError", "%1: the size line must be 'ROWS COLUMNS ENTRIES'")
+                                               : TS_TEXT("ExchangeError", "%1: the size line must be 'ROWS COLUMNS'"),
+                                   { Where(strWhat, nSizeLine) }),
                              nSizeLine);
     if (nRows == 0 || nCols == 0)
-        throw CExchangeError(strWhat + " holds an empty matrix", nSizeLine);
+        throw CExchangeError(CText(TS_TEXT("ExchangeError", "%1 holds an empty matrix"), { strWhat }), nSizeLine);
     CheckSize(static_cast<std::size_t>(nRows), static_cast<std::size_t>(nCols), strWhat);
     if (symmetry != EMmSymmetry::General && nRows != nCols)
-        throw CExchangeError(Where(strWhat, nSizeLine) + ": a " + strSymmetry + " matrix must be square", nSizeLine);
+        throw CExchangeError(CText(TS_TEXT("ExchangeError", "%1: a %2 matrix must be square"),
+                                   { Where(strWhat, nSizeLine), strSymmetry }),
+                             nSizeLine);
     // Array storage of a symmetric kind holds the lower triangle, column by column;
     // skew-symmetric leaves out the diagonal, which is zero.
     std::vector<std::pair<long, long>> vecArrayOrder;
@@ -134,8 +146,8 @@ CMatrix ReadMatrixMarket(std::string_view text, const std::string& strWhat, bool
     if (!bCoordinate)
         nEntries = static_cast<long>(vecArrayOrder.size());
     else if (nEntries > nRows * nCols)
-        throw CExchangeError(Where(strWhat, nSizeLine) + ": more entries than a " + std::to_string(nRows) + " x " +
-                                 std::to_string(nCols) + " matrix has",
+        throw CExchangeError(CText(TS_TEXT("ExchangeError", "%1: more entries than a %2 x %3 matrix has"),
+                                   { Where(strWhat, nSizeLine), std::to_string(nRows), std::to_string(nCols) }),
                              nSizeLine);
     ++k;
 
@@ -152,10 +164,10 @@ CMatrix ReadMatrixMarket(std::string_view text, const std::string& strWhat, bool
     for (long n = 0; n < nEntries; ++n) {
         skipComments();
         if (k == vecLines.size())
-            throw CExchangeError(strWhat + " ends after " + std::to_string(n) + " of its " +
-                                 std::to_string(nEntries) + " entries");
+            throw CExchangeError(CText(TS_TEXT("ExchangeError", "%1 ends after %2 of its %3 entries"),
+                                       { strWhat, std::to_string(n), std::to_string(nEntries) }));
         const int nLine = vecLines[k].m_nNumber;
-        const std::string strWhere = Where(strWhat, nLine);
+        const CText where = Where(strWhat, nLine);
         const std::vector<std::string_view> vecTokens = SplitTokens(vecLines[k].m_sv);
         ++k;
         long i = 0, j = 0;
@@ -165,24 +177,26 @@ CMatrix ReadMatrixMarket(std::string_view text, const std::string& strWhat, bool
         }
         const std::size_t nIndexes = bCoordinate ? 2 : 0;
         if (vecTokens.size() != nIndexes + nValues)
-            throw CExchangeError(strWhere + ": expected " + std::to_string(nIndexes + nValues) + " numbers, found " +
-                                     std::to_string(vecTokens.size()),
+            throw CExchangeError(CText(TS_TEXT("ExchangeError", "%1: expected %2 numbers, found %3"),
+                                       { where, std::to_string(nIndexes + nValues), std::to_string(vecTokens.size()) }),
                                  nLine);
         if (bCoordinate && (!ReadCount(vecTokens[0], &i) || !ReadCount(vecTokens[1], &j) || i < 1 ||
                             i > nRows || j < 1 || j > nCols))
-            throw CExchangeError(strWhere + ": the position " + Quote(vecLines[k - 1].m_sv) + " lies outside the " +
-                                     std::to_string(nRows) + " x " + std::to_string(nCols) + " matrix",
+            throw CExchangeError(CText(TS_TEXT("ExchangeError", "%1: the position %2 lies outside the %3 x %4 matrix"),
+                                       { where, Quote(vecLines[k - 1].m_sv), std::to_string(nRows), std::to_string(nCols) }),
                                  nLine, 0, std::string(vecLines[k - 1].m_sv));
-        const CElement e = ReadMmValue(vecTokens, nIndexes, field, strWhere, nLine, bWideAsFloat);
+        const CElement e = ReadMmValue(vecTokens, nIndexes, field, where, nLine, bWideAsFloat);
         if (i == j && symmetry == EMmSymmetry::SkewSymmetric && !IsZeroEntry(e))
-            throw CExchangeError(strWhere + ": a skew-symmetric matrix has zeros on its diagonal", nLine);
+            throw CExchangeError(
+                CText(TS_TEXT("ExchangeError", "%1: a skew-symmetric matrix has zeros on its diagonal"), { where }), nLine);
         if (i == j && symmetry == EMmSymmetry::Hermitian && e.m_kind == kindFloat && !(e.m_im == 0.0))
-            throw CExchangeError(strWhere + ": a hermitian matrix has a real diagonal", nLine);
+            throw CExchangeError(CText(TS_TEXT("ExchangeError", "%1: a hermitian matrix has a real diagonal"), { where }),
+                                 nLine);
         // The mirror entry of symmetric storage counts as given too.
         const bool bMirror = symmetry != EMmSymmetry::General && i != j;
         if (bSet[i - 1][j - 1] || (bMirror && bSet[j - 1][i - 1]))
-            throw CExchangeError(strWhere + ": a second entry for row " + std::to_string(i) + ", column " +
-                                     std::to_string(j),
+            throw CExchangeError(CText(TS_TEXT("ExchangeError", "%1: a second entry for row %2, column %3"),
+                                       { where, std::to_string(i), std::to_string(j) }),
                                  nLine);
         bSet[i - 1][j - 1] = true;
         m.m_elem[i - 1][j - 1] = e;
@@ -195,7 +209,8 @@ CMatrix ReadMatrixMarket(std::string_view text, const std::string& strWhat, bool
     }
     skipComments();
     if (k != vecLines.size())
-        throw CExchangeError(Where(strWhat, vecLines[k].m_nNumber) + ": more entries than the size line announces",
+        throw CExchangeError(CText(TS_TEXT("ExchangeError", "%1: more entries than the size line announces"),
+                                   { Where(strWhat, vecLines[k].m_nNumber) }),
                              vecLines[k].m_nNumber);
     return m;
 }

@@ -79,15 +79,23 @@ bool ReadReal(std::string_view sv, char chPoint, CReal* pReal)
     return true;
 }
 
-const char* const kTooWide = "does not fit a fraction of 32-bit integers";
+const CTextTemplate kTooWide = TS_TEXT("ExchangeError", "does not fit a fraction of 32-bit integers");
 
-const char* ReadNumberText(std::string_view sv, char chPoint, CElement* pe, bool bWideAsFloat)
+namespace {
+
+constexpr CTextTemplate kEmpty = TS_TEXT("ExchangeError", "is empty");
+constexpr CTextTemplate kNotNumber = TS_TEXT("ExchangeError", "is not a number");
+constexpr CTextTemplate kZeroDenominator = TS_TEXT("ExchangeError", "has a zero denominator");
+
+} // namespace
+
+const CTextTemplate* ReadNumberText(std::string_view sv, char chPoint, CElement* pe, bool bWideAsFloat)
 {
     sv = Trim(sv);
     if (sv.size() >= 2 && sv.front() == '(' && sv.back() == ')')
         sv = sv.substr(1, sv.size() - 2); // Python's (1+2j)
     if (sv.empty())
-        return "is empty";
+        return &kEmpty;
     if (sv.back() == 'i' || sv.back() == 'j') {
         const std::string_view body = sv.substr(0, sv.size() - 1);
         // The sign between the parts: not the first character, not an exponent's.
@@ -103,9 +111,9 @@ const char* ReadNumberText(std::string_view sv, char chPoint, CElement* pe, bool
         if (svIm.size() > 1 && svIm[0] == '+' && svIm[1] == '-')
             svIm.remove_prefix(1); // NumPy writes 1+-2j
         if (nSplit != std::string_view::npos && !ReadReal(body.substr(0, nSplit), chPoint, &re))
-            return "is not a number";
+            return &kNotNumber;
         if (!ReadReal(svIm, chPoint, &im))
-            return "is not a number";
+            return &kNotNumber;
         pe->SetComplex(re.m_v, im.m_v);
         return nullptr;
     }
@@ -113,16 +121,16 @@ const char* ReadNumberText(std::string_view sv, char chPoint, CElement* pe, bool
     if (nSlash != std::string_view::npos) {
         const std::string_view num = sv.substr(0, nSlash), den = sv.substr(nSlash + 1);
         if (!IsExactIntegerText(num) || !IsExactIntegerText(den))
-            return "is not a number";
+            return &kNotNumber;
         if (IsZeroText(den))
-            return "has a zero denominator";
+            return &kZeroDenominator;
         // The parser makes the float of a fraction that does not fit: a silent change of kind.
         pe->Parse(std::string(sv).c_str());
-        return pe->m_kind == kindFloat && !bWideAsFloat ? kTooWide : nullptr;
+        return pe->m_kind == kindFloat && !bWideAsFloat ? &kTooWide : nullptr;
     }
     CReal re;
     if (!ReadReal(sv, chPoint, &re))
-        return "is not a number";
+        return &kNotNumber;
     if (!re.m_bInteger) {
         pe->SetComplex(re.m_v, 0.0);
         return nullptr;
@@ -130,7 +138,7 @@ const char* ReadNumberText(std::string_view sv, char chPoint, CElement* pe, bool
     pe->Parse(re.m_strText.c_str());
     if (pe->m_kind == kindFloat) { // beyond 32 bits
         if (!bWideAsFloat)
-            return kTooWide;
+            return &kTooWide;
         pe->SetComplex(re.m_v, 0.0); // rounded from every digit, where the parser saturates
     }
     return nullptr;

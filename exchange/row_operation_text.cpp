@@ -10,7 +10,13 @@
 
 namespace {
 
-const char kForms[] = "write R1 <-> R2, R2 <- (1/2) R2, R2 <- R2 / 2 or R3 <- R3 - 3 R1";
+constexpr CTextTemplate kForms =
+    TS_TEXT("RowOperationText", "write R1 <-> R2, R2 <- (1/2) R2, R2 <- R2 / 2 or R3 <- R3 - 3 R1");
+
+std::string RowName(int n)
+{
+    return "R" + std::to_string(n);
+}
 
 // The text without blanks, the textbook's signs in ASCII.
 std::string Normalised(std::string_view text)
@@ -66,17 +72,18 @@ public:
     int Row()
     {
         if (!PeekRow())
-            throw "expected a row such as R2 at " + Rest() + "; " + kForms;
+            throw CText(TS_TEXT("RowOperationText", "expected a row such as R2 at %1; %2"), { Rest(), CText(kForms) });
         ++m_n;
         std::size_t nStart = m_n;
         while (m_n < m_str.size() && std::isdigit(static_cast<unsigned char>(m_str[m_n])))
             ++m_n;
         if (nStart == m_n || m_n - nStart > 3)
-            throw std::string("a row is R and its number, such as R2; ") + kForms;
+            throw CText(TS_TEXT("RowOperationText", "a row is R and its number, such as R2; %1"), { CText(kForms) });
         const int nRow = std::stoi(m_str.substr(nStart, m_n - nStart));
         if (nRow < 1 || nRow > m_nRows)
-            throw "there is no row " + std::to_string(nRow) + ": the matrix has " + std::to_string(m_nRows) +
-                " row" + (m_nRows == 1 ? "" : "s");
+            throw CText(m_nRows == 1 ? TS_TEXT("RowOperationText", "there is no row %1: the matrix has %2 row")
+                                     : TS_TEXT("RowOperationText", "there is no row %1: the matrix has %2 rows"),
+                        { std::to_string(nRow), std::to_string(m_nRows) });
         return nRow;
     }
     // A number: "(any entry)", or a run of the characters a plain number has.
@@ -86,7 +93,7 @@ public:
         if (Take("(")) {
             const std::size_t nEnd = m_str.find(')', m_n);
             if (nEnd == std::string::npos)
-                throw std::string("a '(' without its ')'");
+                throw CText(TS_TEXT("RowOperationText", "a '(' without its ')'"));
             strText = m_str.substr(m_n, nEnd - m_n);
             m_n = nEnd + 1;
         } else {
@@ -97,10 +104,10 @@ public:
             strText = m_str.substr(nStart, m_n - nStart);
         }
         if (strText.empty())
-            throw "expected a number at " + Rest() + "; " + kForms;
-        const std::string strWhy = EntryRefusal(strText);
-        if (!strWhy.empty())
-            throw "the number " + QuotedExcerpt(strText) + " " + strWhy;
+            throw CText(TS_TEXT("RowOperationText", "expected a number at %1; %2"), { Rest(), CText(kForms) });
+        const CText why = EntryRefusalText(strText);
+        if (!why.IsEmpty())
+            throw CText(TS_TEXT("RowOperationText", "the number %1 %2"), { QuotedExcerpt(strText), why });
         CElement e;
         e.Parse(strText.c_str());
         return e;
@@ -121,7 +128,7 @@ public:
         if (Take("/")) {
             const CElement d = Number();
             if (IsZero(d))
-                throw std::string("dividing by 0 is not a row operation");
+                throw CText(TS_TEXT("RowOperationText", "dividing by 0 is not a row operation"));
             e = e * d.Reciprocal();
         } else if (Take("*")) {
             e = e * Number();
@@ -136,7 +143,7 @@ private:
 
 } // namespace
 
-std::string ReadRowOperation(std::string_view text, int nRows, CRowOperation* pOp)
+CText RowOperationRefusal(std::string_view text, int nRows, CRowOperation* pOp)
 {
     const std::string str = Normalised(text);
     CReader reader(str, nRows);
@@ -155,7 +162,7 @@ std::string ReadRowOperation(std::string_view text, int nRows, CRowOperation* pO
             op.m_kind = ERowOperation::Swap;
             op.m_nOther = reader.Row();
             if (op.m_nOther == op.m_nRow)
-                return "swapping a row with itself changes nothing: name two rows";
+                return CText(TS_TEXT("RowOperationText", "swapping a row with itself changes nothing: name two rows"));
         } else if (reader.Take("<-")) {
             const bool bNegative = reader.Take("-");
             if (!bNegative)
@@ -166,45 +173,53 @@ std::string ReadRowOperation(std::string_view text, int nRows, CRowOperation* pO
             if (reader.AtEnd()) {
                 // R2 <- k R2
                 if (nFirst != op.m_nRow)
-                    return "R" + std::to_string(op.m_nRow) + " <- ... R" + std::to_string(nFirst) +
-                           " replaces a row by another; " + kForms;
+                    return CText(TS_TEXT("RowOperationText", "%1 <- ... %2 replaces a row by another; %3"),
+                                 { RowName(op.m_nRow), RowName(nFirst), CText(kForms) });
                 op.m_kind = ERowOperation::Scale;
                 op.m_factor = first;
                 if (IsZero(op.m_factor))
-                    return "scaling a row by 0 is not a row operation: it cannot be undone";
+                    return CText(
+                        TS_TEXT("RowOperationText", "scaling a row by 0 is not a row operation: it cannot be undone"));
             } else {
                 // R3 <- R3 +- k R1
                 const bool bMinus = reader.Take("-");
                 if (!bMinus && !reader.Take("+"))
-                    throw std::string("expected + or - after R") + std::to_string(nFirst) + "; " + kForms;
+                    throw CText(TS_TEXT("RowOperationText", "expected + or - after %1; %2"),
+                                { RowName(nFirst), CText(kForms) });
                 if (nFirst != op.m_nRow || !IsOne(first))
-                    return "the row that changes comes first, once: R" + std::to_string(op.m_nRow) + " <- R" +
-                           std::to_string(op.m_nRow) + " + k R" + "j";
+                    return CText(TS_TEXT("RowOperationText", "the row that changes comes first, once: %1"),
+                                 { RowName(op.m_nRow) + " <- " + RowName(op.m_nRow) + " + k Rj" });
                 CElement k = reader.Coefficient(bMinus);
                 op.m_nOther = reader.Row();
                 reader.Divisor(k);
                 if (!reader.AtEnd())
-                    throw "unexpected " + reader.Rest() + " at the end; " + kForms;
+                    throw CText(TS_TEXT("RowOperationText", "unexpected %1 at the end; %2"), { reader.Rest(), CText(kForms) });
                 if (op.m_nOther == op.m_nRow)
-                    return "adding a multiple of a row to itself is not a row operation: it scales the row";
+                    return CText(TS_TEXT("RowOperationText",
+                                         "adding a multiple of a row to itself is not a row operation: it scales the row"));
                 op.m_kind = ERowOperation::AddMultiple;
                 op.m_factor = k;
             }
         } else {
-            throw std::string("expected <- or <-> after R") + std::to_string(op.m_nRow) + "; " + kForms;
+            throw CText(TS_TEXT("RowOperationText", "expected <- or <-> after %1; %2"), { RowName(op.m_nRow), CText(kForms) });
         }
-    } catch (const std::string& strWhy) {
-        return strWhy;
+    } catch (const CText& why) {
+        return why;
     }
     if (g_bOverflow)
-        return "the factor does not fit the workbook's 32-bit fractions";
+        return CText(TS_TEXT("RowOperationText", "the factor does not fit the workbook's 32-bit fractions"));
     *pOp = op;
-    return std::string();
+    return CText();
+}
+
+std::string ReadRowOperation(std::string_view text, int nRows, CRowOperation* pOp)
+{
+    return RowOperationRefusal(text, nRows, pOp).English();
 }
 
 std::string RowOperationText(const CRowOperation& op)
 {
-    const std::string r = "R" + std::to_string(op.m_nRow), o = "R" + std::to_string(op.m_nOther);
+    const std::string r = RowName(op.m_nRow), o = RowName(op.m_nOther);
     switch (op.m_kind) {
     case ERowOperation::Swap:
         return r + " <-> " + o;

@@ -12,9 +12,12 @@
 #include <string_view>
 
 #include "algorithms/row_operation.h"
+#include "matrix/shown_text.h"
 
 // Empty and *pOp set, or why the text is not an elementary row operation of a
 // matrix of nRows rows ("scaling by 0 is not a row operation: ...").
 std::string ReadRowOperation(std::string_view text, int nRows, CRowOperation* pOp);
+// The same, the reason for the window to translate.
+CText RowOperationRefusal(std::string_view text, int nRows, CRowOperation* pOp);
 
 std::string RowOperationText(const CRowOperation& op);

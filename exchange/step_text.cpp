@@ -212,11 +212,12 @@ std::string TexLine(const CBigStep& step, bool bNamed, EPrecision precision)
     return std::string();
 }
 
-std::string TitleOf(const CBigStep& step, EPrecision precision)
+// The words of a title are translated; its formulas and row operations are not.
+CText TitleText(const CBigStep& step, EPrecision precision)
 {
     switch (step.m_kind) {
     case EStep::Start:
-        return "start";
+        return CText(TS_TEXT("StepText", "start"));
     case EStep::SwapRows:
     case EStep::AddMultiple:
     case EStep::ScaleRow:
@@ -224,15 +225,16 @@ std::string TitleOf(const CBigStep& step, EPrecision precision)
     case EStep::Determinant:
         return "det = " + ExactElementText(step.m_value, precision);
     case EStep::Singular:
-        return "det = 0: the matrix is singular and has no inverse";
+        return CText(TS_TEXT("StepText", "det = 0: the matrix is singular and has no inverse"));
     case EStep::Reciprocal:
-        return "inverse = the reciprocal of the one entry";
+        return CText(TS_TEXT("StepText", "inverse = the reciprocal of the one entry"));
     case EStep::Cofactors:
-        return "cofactors: C(i,j) = (-1)^(i+j) det M(i,j)";
+        return CText(TS_TEXT("StepText", "cofactors: C(i,j) = (-1)^(i+j) det M(i,j)"));
     case EStep::Adjugate:
-        return "adjugate = transpose of the cofactors";
+        return CText(TS_TEXT("StepText", "adjugate = transpose of the cofactors"));
     case EStep::ScaleMatrix:
-        return "inverse = (1/det) adjugate = " + Parenthesized(step.m_value, precision) + " adjugate";
+        return CText(TS_TEXT("StepText", "inverse = (1/det) adjugate = %1 adjugate"),
+                     { Parenthesized(step.m_value, precision) });
     case EStep::Minor:
         return "det M1," + std::to_string(step.m_nOther) + " = " +
                (step.m_matrix.m_nRows == 2 ? TwoByTwo(step.m_matrix, precision) + " = " : std::string()) +
@@ -240,23 +242,34 @@ std::string TitleOf(const CBigStep& step, EPrecision precision)
     case EStep::Expansion:
         return "det = " + Products(step, precision) + " = " + ExactElementText(step.m_value, precision);
     case EStep::ChooseLine:
-        return "expand along " +
-               (step.m_nRow ? "row " + std::to_string(step.m_nRow) : "column " + std::to_string(step.m_nOther)) +
-               ", which has the most zeros (" + std::to_string(step.m_nLead) + ")";
+        return step.m_nRow ? CText(TS_TEXT("StepText", "expand along row %1, which has the most zeros (%2)"),
+                                   { std::to_string(step.m_nRow), std::to_string(step.m_nLead) })
+                           : CText(TS_TEXT("StepText", "expand along column %1, which has the most zeros (%2)"),
+                                   { std::to_string(step.m_nOther), std::to_string(step.m_nLead) });
     case EStep::LineMinor:
         return "det M" + std::to_string(step.m_nRow) + "," + std::to_string(step.m_nOther) + " = " +
                (step.m_matrix.m_nRows == 2 ? TwoByTwo(step.m_matrix, precision) + " = " : std::string()) +
                ExactElementText(step.m_value, precision);
     case EStep::LineSum:
         return "det = " + SignedProducts(step, precision, false) + " = " + ExactElementText(step.m_value, precision);
-    case EStep::Diagonal:
-        return "det = " + std::string(step.m_nOther % 2 ? "-" : "") + DiagonalProduct(step, precision, false) +
-               " = " + ExactElementText(step.m_value, precision) + ": the matrix is triangular" +
-               (step.m_nOther == 0 ? ", no row swapped"
-                                   : ", " + Swaps(step.m_nOther) + " changed the sign" +
-                                         (step.m_nOther == 1 ? std::string() : " " + std::to_string(step.m_nOther) + " times"));
+    case EStep::Diagonal: {
+        const std::string strFormula = "det = " + std::string(step.m_nOther % 2 ? "-" : "") +
+                                       DiagonalProduct(step, precision, false) + " = " +
+                                       ExactElementText(step.m_value, precision);
+        if (step.m_nOther == 0)
+            return CText(TS_TEXT("StepText", "%1: the matrix is triangular, no row swapped"), { strFormula });
+        if (step.m_nOther == 1)
+            return CText(TS_TEXT("StepText", "%1: the matrix is triangular, 1 row swap changed the sign"), { strFormula });
+        return CText(TS_TEXT("StepText", "%1: the matrix is triangular, %2 row swaps changed the sign %2 times"),
+                     { strFormula, std::to_string(step.m_nOther) });
     }
-    return std::string();
+    }
+    return CText();
+}
+
+std::string TitleOf(const CBigStep& step, EPrecision precision)
+{
+    return TitleText(step, precision).English();
 }
 
 // What people read: each step's title with a matrix. A row operation that
@@ -395,7 +408,7 @@ bool Negative(const CBigElement& e, CBigElement* pMagnitude)
     return true;
 }
 
-std::string TextbookTitle(const CBigStep& step)
+CText TextbookTitle(const CBigStep& step)
 {
     const std::string r = TextbookRow(step.m_nRow), o = TextbookRow(step.m_nOther);
     CBigElement magnitude;
@@ -411,39 +424,41 @@ std::string TextbookTitle(const CBigStep& step)
         return r + " ← " + (bMinus ? "−" : "") + TextbookCoefficient(magnitude) + r;
     }
     default:
-        return TitleOf(step, EPrecision::Grid);
+        return TitleText(step, EPrecision::Grid);
     }
 }
 
 // Why a row operation was chosen, read off the matrix before it.
-std::string Reason(const CBigStep& step, const CBigMatrix& before)
+CText Reason(const CBigStep& step, const CBigMatrix& before)
 {
     switch (step.m_kind) {
     case EStep::SwapRows: {
         const int c = row_reduction::LeadingColumn(step.m_matrix, step.m_nRow);
         if (c == row_reduction::kNoLead)
-            return "a zero row goes below the others";
-        return "the leading entry of column " + std::to_string(c) + " is in row " + std::to_string(step.m_nOther) +
-               ", so it comes up to row " + std::to_string(step.m_nRow);
+            return CText(TS_TEXT("StepText", "a zero row goes below the others"));
+        return CText(TS_TEXT("StepText", "the leading entry of column %1 is in row %2, so it comes up to row %3"),
+                     { std::to_string(c), std::to_string(step.m_nOther), std::to_string(step.m_nRow) });
     }
     case EStep::AddMultiple: {
         const int c = row_reduction::LeadingColumn(before, step.m_nOther);
-        return "clear column " + std::to_string(c) + (step.m_nRow > step.m_nOther ? " below" : " above") +
-               " the pivot of row " + std::to_string(step.m_nOther);
+        return CText(step.m_nRow > step.m_nOther ? TS_TEXT("StepText", "clear column %1 below the pivot of row %2")
+                                                 : TS_TEXT("StepText", "clear column %1 above the pivot of row %2"),
+                     { std::to_string(c), std::to_string(step.m_nOther) });
     }
     case EStep::ScaleRow:
-        return "scale the pivot of row " + std::to_string(step.m_nRow) + " (column " + std::to_string(step.m_nLead) +
-               ") to 1";
+        return CText(TS_TEXT("StepText", "scale the pivot of row %1 (column %2) to 1"),
+                     { std::to_string(step.m_nRow), std::to_string(step.m_nLead) });
     case EStep::Minor:
-        return "strike out row 1 and column " + std::to_string(step.m_nOther);
     case EStep::LineMinor:
-        return "strike out row " + std::to_string(step.m_nRow) + " and column " + std::to_string(step.m_nOther);
+        // A Minor is always one of the first row's.
+        return CText(TS_TEXT("StepText", "strike out row %1 and column %2"),
+                     { std::to_string(step.m_kind == EStep::Minor ? 1 : step.m_nRow), std::to_string(step.m_nOther) });
     case EStep::Expansion:
-        return "each entry of row 1 times its cofactor, signs alternating";
+        return CText(TS_TEXT("StepText", "each entry of row 1 times its cofactor, signs alternating"));
     case EStep::LineSum:
-        return "each nonzero entry of the line times its cofactor, sign (-1)^(i+j)";
+        return CText(TS_TEXT("StepText", "each nonzero entry of the line times its cofactor, sign (-1)^(i+j)"));
     default:
-        return std::string();
+        return CText();
     }
 }
 
@@ -471,7 +486,7 @@ std::string WriteStepsLatex(const CBigStepRecord& record, EPrecision precision)
     return LatexOf(record, precision);
 }
 
-bool FirstOverflowStep(const CExactSteps& steps, EPrecision precision, int* pnNumber, std::string* pstrTitle)
+bool FirstOverflowStep(const CExactSteps& steps, EPrecision precision, int* pnNumber, CText* pTitle)
 {
     if (!steps.m_bOverflow || steps.m_nFirstOverflow < 0)
         return false;
@@ -480,7 +495,7 @@ bool FirstOverflowStep(const CExactSteps& steps, EPrecision precision, int* pnNu
     for (std::size_t n = 0; n < vecShown.size(); ++n)
         if (vecShown[n].m_nMatrix >= static_cast<std::size_t>(steps.m_nFirstOverflow)) {
             *pnNumber = static_cast<int>(n);
-            *pstrTitle = TitleOf(steps.m_record.m_vecSteps[vecShown[n].m_nStep], precision);
+            *pTitle = TitleText(steps.m_record.m_vecSteps[vecShown[n].m_nStep], precision);
             return true;
         }
     return false;

@@ -16,6 +16,7 @@
 #include "algorithms/exact_steps.h"
 #include "algorithms/unbounded.h"
 #include "exchange/exchange_formats.h"
+#include "matrix/shown_text.h"
 
 // The steps people read, each its title (grid precision) and the matrix shown
 // under it: a row operation that changes no entry's value (R1 <- (1.0) R1) is
@@ -24,8 +25,8 @@
 struct CShownStep
 {
     std::string m_strTitle;    // as tessarin-cli --steps prints it: "R3 <- R3 + (-4) R2"
-    std::string m_strTextbook; // as a textbook writes it: "R₃ ← R₃ − 4R₂" (the title where they agree)
-    std::string m_strReason;   // why the step was chosen, in a few words ("clear column 1 below the pivot"); may be empty
+    CText m_textbook;          // as a textbook writes it: "R₃ ← R₃ − 4R₂" (the title where they agree)
+    CText m_reason;            // why the step was chosen, in a few words ("clear column 1 below the pivot"); may be empty
     CBigMatrix m_matrix;
 };
 std::vector<CShownStep> ShownSteps(const CBigStepRecord& record);
@@ -50,4 +51,4 @@ std::string WriteStepsLatex(const CBigStepRecord& record, EPrecision precision);
 // Where the 32-bit command overflows: the first shown step it gets wrong, as its
 // number among the shown steps (the start is step 0) and its title; false when
 // no step can be named.
-bool FirstOverflowStep(const CExactSteps& steps, EPrecision precision, int* pnNumber, std::string* pstrTitle);
+bool FirstOverflowStep(const CExactSteps& steps, EPrecision precision, int* pnNumber, CText* pTitle);

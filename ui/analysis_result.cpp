@@ -10,6 +10,7 @@
 #include "exchange/analysis_text.h"
 #include "exchange/eigen_text.h"
 #include "exchange/exact_text.h"
+#include "framework/string_text.h"
 #include "matrix/alerts.h"
 #include "ui/command_table.h"
 
@@ -94,9 +95,9 @@ QList<QStringList> ShownRows(const std::vector<std::vector<std::string>>& matrix
 }
 
 // The text form's titles, with arrows that read as arrows, as Show Steps has them.
-QString DisplayTitle(const std::string& strTitle)
+QString DisplayTitle(const QString& strTitle)
 {
-    QString str = FromStd(strTitle);
+    QString str = strTitle;
     str.replace(QStringLiteral(" <-> "), QStringLiteral(" \u2194 "));
     str.replace(QStringLiteral(" <- "), QStringLiteral(" \u2190 "));
     return str;
@@ -518,7 +519,7 @@ void CEigenResult::Steps(const CEigenAnalysis& r, const CEigenSteps& steps, CAna
     qsizetype nLaidOut = 0;
     bool bCut = false;
     for (std::size_t k = 0; k < shown.size(); ++k) {
-        CDisplayBlock block(DisplayTitle(Shown(shown[k].m_strTitle, &bShortened).toStdString()),
+        CDisplayBlock block(DisplayTitle(Shown(TrText(shown[k].m_title).toStdString(), &bShortened)),
                             ShownRows(shown[k].m_rows, &bShortened));
         const qsizetype nSize = block.rows.isEmpty() ? 0 : CMatrixDisplay::LayOutRows(block.rows).size();
         if (vecIntermediate[k] && (bCut || nLaidOut + nSize > CAnalysis::kShownStepsMax)) {
@@ -864,7 +865,7 @@ CAnalysisForms CAnalysis::PrepareSteps(const CAnalysisResult& result)
         return forms;
     }
     for (const CShownAnalysisStep& step : ShownAnalysisSteps(result.m_steps)) {
-        CDisplayBlock block{ DisplayTitle(step.m_strTitle), {} };
+        CDisplayBlock block{ DisplayTitle(TrText(step.m_title)), {} };
         for (std::size_t n = 0; n < step.m_vecMatrices.size(); ++n) {
             if (n == 0) {
                 block.rows = ShownRows(step.m_vecMatrices[0], &forms.m_bShortened);

@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include "exchange/entry_refusal.h"
+#include "framework/string_text.h"
 #include "ui/main_view.h"
 
 int GetDlgCtrlID(const QWidget* pWnd)
@@ -62,9 +63,9 @@ void CFieldEdit::UpdateWarning()
     const QString strText = text();
     // An empty cell reads as 0, as documented; a shown entry gives the entry itself.
     if (IsCell() && !strText.isEmpty() && !GetShownEntry()) {
-        const std::string strWhy = EntryRefusal(strText.toLocal8Bit().toStdString());
-        if (!strWhy.empty())
-            strWarning = QLatin1Char('\'') + strText + QStringLiteral("' ") + QString::fromLocal8Bit(strWhy);
+        const CText why = EntryRefusalText(strText.toLocal8Bit().toStdString());
+        if (!why.IsEmpty())
+            strWarning = QLatin1Char('\'') + strText + QStringLiteral("' ") + TrText(why);
     }
     if (strWarning == m_strWarning)
         return;

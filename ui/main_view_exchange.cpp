@@ -266,7 +266,7 @@ bool CMainView::ImportFile(const QString& strPath, bool bWideAsFloat)
         read = ReadExchange(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), strWhat,
                             bWideAsFloat);
     } catch (const CExchangeError& e) {
-        Refuse(std::string(e.what()) +
+        Refuse(TrText(e.m_message).toStdString() +
                (e.m_bTooWide ? "\n\n" + tr("To read such entries as the nearest floating point number, tick "
                                             "\u201cRead integers beyond 32 bits as floating point\u201d in the "
                                             "Import dialog.")

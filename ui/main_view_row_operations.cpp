@@ -6,6 +6,7 @@
 #include "commands/row_operation_dialog.h"
 #include "exchange/row_operation_text.h"
 #include "framework/help_engine.h"
+#include "framework/string_text.h"
 #include "framework/wait_cursor.h"
 #include "matrix/alerts.h"
 
@@ -42,9 +43,9 @@ QString CMainView::ApplyRowOperationText(const QString& strText)
     if (!m.IsDefined())
         return tr("The grid holds no matrix.");
     CRowOperation op;
-    const std::string strWhy = ReadRowOperation(strText.toStdString(), m.m_nRows, &op);
-    if (!strWhy.empty())
-        return tr("Not applied: %1.").arg(QString::fromStdString(strWhy));
+    const CText why = RowOperationRefusal(strText.toStdString(), m.m_nRows, &op);
+    if (!why.IsEmpty())
+        return tr("Not applied: %1.").arg(TrText(why));
 
     CMatrix after = m;
     {

@@ -17,6 +17,7 @@
 #include "exchange/exact_text.h"
 #include "exchange/step_text.h"
 #include "framework/help_engine.h"
+#include "framework/string_text.h"
 #include "framework/tab_order.h"
 #include "framework/wait_cursor.h"
 #include "matrix/document.h"
@@ -29,9 +30,9 @@
 namespace {
 
 // The text form's titles, with arrows that read as arrows.
-QString DisplayTitle(const std::string& strTitle)
+QString DisplayTitle(const CText& title)
 {
-    QString str = QString::fromStdString(strTitle);
+    QString str = TrText(title);
     str.replace(QStringLiteral(" <-> "), QStringLiteral(" \u2194 "));
     str.replace(QStringLiteral(" <- "), QStringLiteral(" \u2190 "));
     return str;
@@ -50,8 +51,8 @@ QList<CDisplayBlock> StepBlocks(const std::vector<CShownStep>& steps)
     QList<CDisplayBlock> blocks;
     const CBigMatrix* pBefore = nullptr;
     for (const CShownStep& shown : steps) {
-        CDisplayBlock block(QString::fromStdString(shown.m_strTextbook), ExactRows(shown.m_matrix));
-        block.strNote = QString::fromStdString(shown.m_strReason);
+        CDisplayBlock block(TrText(shown.m_textbook), ExactRows(shown.m_matrix));
+        block.strNote = TrText(shown.m_reason);
         // Entries a row operation changed stand out; other steps show a new matrix.
         const bool bRowStep = shown.m_strTitle.find("<-") != std::string::npos;
         if (bRowStep && pBefore && pBefore->m_nRows == shown.m_matrix.m_nRows &&
@@ -279,15 +280,15 @@ void CStepsWindow::ShowSteps()
     ShowForms(blocks, m_strText, QString::fromStdString(WriteStepsLatex(steps.m_record, EPrecision::Grid)));
 
     int nStep = 0;
-    std::string strTitle;
+    CText title;
     if (!steps.m_bOverflow) {
         m_labelOverflow->hide();
     } else {
-        if (FirstOverflowStep(steps, EPrecision::Grid, &nStep, &strTitle))
+        if (FirstOverflowStep(steps, EPrecision::Grid, &nStep, &title))
             m_labelOverflow->setText(tr("The workbook's 32-bit fractions overflow from step %1 on (%2), so %3 "
                                         "stops with a warning there. The steps below are exact.")
                                          .arg(nStep)
-                                         .arg(DisplayTitle(strTitle), m_comboOperation->currentText()));
+                                         .arg(DisplayTitle(title), m_comboOperation->currentText()));
         else
             m_labelOverflow->setText(tr("The workbook's 32-bit fractions overflow in %1, so it stops with a "
                                         "warning. The steps below are exact.")

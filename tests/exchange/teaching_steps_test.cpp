@@ -30,8 +30,8 @@ TEST(TeachingSteps, ReasonsAndTextbookTitlesOfAReduction)
     };
     for (std::size_t k = 0; k < std::size(expected); ++k) {
         EXPECT_EQ(shown[k + 1].m_strTitle, expected[k].pszTitle);
-        EXPECT_EQ(shown[k + 1].m_strTextbook, expected[k].pszTextbook);
-        EXPECT_EQ(shown[k + 1].m_strReason, expected[k].pszReason);
+        EXPECT_EQ(shown[k + 1].m_textbook.English(), expected[k].pszTextbook);
+        EXPECT_EQ(shown[k + 1].m_reason.English(), expected[k].pszReason);
     }
     // The shell's text keeps its ASCII titles.
     EXPECT_NE(WriteStepsText(steps.m_record, EPrecision::Grid).find("# R3 <- R3 + (-1) R2\n"), std::string::npos);
