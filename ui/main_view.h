@@ -77,6 +77,8 @@ public:
     void ReadGrid(CMatrix& m);
     // Slot n's list line; empty for a number outside 0..15.
     std::string FormatListLine(int n) const;
+    // As the list shows it: in the user's language.
+    QString ShownListLine(int n) const;
     void RefreshListLine(int n);
     // The list's selection, 0..15, or -1 when none.
     int GetSelectedSlot() const;
