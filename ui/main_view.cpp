@@ -520,6 +520,8 @@ void CMainView::OnMatrixRestore()
 
 bool CMainView::ConfirmGridEntries()
 {
+    if (!ConfirmDecimalComma())
+        return false;
     // The region a command reads: the selectors' counts, as ReadGrid takes them.
     const int nRows = SelectorCount(m_comboRows);
     const int nCols = SelectorCount(m_comboColumns);

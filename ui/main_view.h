@@ -88,6 +88,10 @@ public:
     // choice to go on with the grid's value or go back to that cell. True to go
     // on; also when no entry is warned or every one was accepted before.
     bool ConfirmGridEntries();
+    // Part of it: in a locale that writes decimals with a comma, the first typed
+    // entry with a comma between digits (read as a complex number), said once
+    // per user, with the same choice. True to go on.
+    bool ConfirmDecimalComma();
 
     // The form's own commands and notifications.
     void OnMatrixUpdate();
