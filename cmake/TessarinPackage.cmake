@@ -28,8 +28,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libqt6gui6 only recommends them, and without them the window cannot open.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # tessarin-cli loads libedit for its interactive mode only, so dpkg-shlibdeps
-# cannot see it; without it the prompt works without line editing.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libedit2")
+# cannot see it; without it the prompt works without line editing. Qt's own
+# translations (its dialogs, key names) are files read at start; without them
+# those stay English while Tessarin's own texts are translated.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libedit2, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion")
 
 include(CPack)

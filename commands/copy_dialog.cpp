@@ -15,18 +15,18 @@ const unsigned kHelpContextCopy = HID_BASE_RESOURCE + IDD_COPY;
 
 CCopyDlg::CCopyDlg(QWidget* pParent) : QDialog(pParent, ModalDialogFlags())
 {
-    setWindowTitle(QStringLiteral("Copy a matrix"));
+    setWindowTitle(tr("Copy a matrix"));
     setObjectName(QStringLiteral("IDD_COPY"));
     setProperty("helpContext", kHelpContextCopy);
 
     // The tab order is the reading order: the letters, then Help, Cancel and OK
     // from the left. The first focus stays OK's, as the template had it.
     const CDialogUnits du(font());
-    auto* pOk = new QPushButton(QStringLiteral("OK"), this);
+    auto* pOk = new QPushButton(tr("OK"), this);
     pOk->setObjectName(QStringLiteral("IDOK"));
     pOk->setGeometry(du.Rect(184, 56, 50, 14));
     pOk->setDefault(true);
-    auto* pCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* pCancel = new QPushButton(tr("Cancel"), this);
     pCancel->setObjectName(QStringLiteral("IDCANCEL"));
     pCancel->setGeometry(du.Rect(98, 56, 50, 14));
     m_comboTarget = new QComboBox(this);
@@ -35,10 +35,10 @@ CCopyDlg::CCopyDlg(QWidget* pParent) : QDialog(pParent, ModalDialogFlags())
         m_comboTarget->addItem(QString(QChar::fromLatin1(ch)));
     m_comboTarget->setCurrentIndex(-1);
     PlaceDropDownList(m_comboTarget, du, 132, 16, 28, 120);
-    auto* pLabel = new QLabel(QStringLiteral("Copy the currently selected matrix to:"), this);
+    auto* pLabel = new QLabel(tr("Copy the currently selected matrix to:"), this);
     pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pLabel->setGeometry(du.Rect(4, 16, 124, 8));
-    auto* pHelp = new QPushButton(QStringLiteral("&Help"), this);
+    auto* pHelp = new QPushButton(tr("&Help"), this);
     pHelp->setObjectName(QStringLiteral("IDC_HELP_COPY"));
     pHelp->setGeometry(du.Rect(16, 56, 50, 14));
     setFixedSize(du.Size(247, 78));

@@ -20,17 +20,17 @@ namespace {
 
 const unsigned kHelpContextMath = HID_BASE_RESOURCE + IDD_MATH;
 
-QLabel* AddStatic(QWidget* pParent, const CDialogUnits& du, const char* pszText, int x, int y, int cx, int cy)
+QLabel* AddStatic(QWidget* pParent, const CDialogUnits& du, const QString& strText, int x, int y, int cx, int cy)
 {
-    auto* pLabel = new QLabel(QString::fromLatin1(pszText), pParent);
+    auto* pLabel = new QLabel(strText, pParent);
     pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pLabel->setGeometry(du.Rect(x, y, cx, cy));
     return pLabel;
 }
 
-QPushButton* AddButton(QWidget* pParent, const CDialogUnits& du, const char* pszText, int x, int y)
+QPushButton* AddButton(QWidget* pParent, const CDialogUnits& du, const QString& strText, int x, int y)
 {
-    auto* pButton = new QPushButton(QString::fromLatin1(pszText), pParent);
+    auto* pButton = new QPushButton(strText, pParent);
     pButton->setGeometry(du.Rect(x, y, 50, 14));
     return pButton;
 }
@@ -53,7 +53,7 @@ int AddSortedString(QComboBox* pCombo, const QString& strText)
 
 CMathDlg::CMathDlg(QWidget* pParent) : QDialog(pParent, ModalDialogFlags())
 {
-    setWindowTitle(QStringLiteral("Math"));
+    setWindowTitle(tr("Math"));
     setObjectName(QStringLiteral("IDD_MATH"));
     setProperty("helpContext", kHelpContextMath);
 
@@ -61,31 +61,31 @@ CMathDlg::CMathDlg(QWidget* pParent) : QDialog(pParent, ModalDialogFlags())
     // then the buttons from the top, Help, Cancel, OK. The first focus stays
     // Source 2's, as the template's first tab stop had it.
     const CDialogUnits du(font());
-    QLabel* pSource1Label = AddStatic(this, du, "Source 1:", 24, 32, 49, 11);
-    auto* pGroup = new QGroupBox(QStringLiteral("Operator"), this);
+    QLabel* pSource1Label = AddStatic(this, du, tr("Source 1:"), 24, 32, 49, 11);
+    auto* pGroup = new QGroupBox(tr("Operator"), this);
     pGroup->setGeometry(du.Rect(120, 16, 65, 65));
-    static const char* const s_rgszOperators[3] = {"&Plus", "M&inus", "&Multiply"};
+    static const char* const s_rgszOperators[3] = {QT_TR_NOOP("&Plus"), QT_TR_NOOP("M&inus"), QT_TR_NOOP("&Multiply")};
     static const char* const s_rgszNames[3] = {"IDC_PLUS", "IDC_MINUS", "IDC_MULTIPLY"};
     for (int n = 0; n < 3; ++n) {
-        auto* pButton = new QRadioButton(QString::fromLatin1(s_rgszOperators[n]), this);
+        auto* pButton = new QRadioButton(tr(s_rgszOperators[n]), this);
         pButton->setObjectName(QString::fromLatin1(s_rgszNames[n]));
         pButton->setGeometry(du.Rect(133, 30 + 16 * n, 44, 12));
         connect(pButton, &QAbstractButton::clicked, this, [this] { OnClickedOperator(); });
         m_pOperatorButtons[n] = pButton;
     }
-    QLabel* pSource2Label = AddStatic(this, du, "Source 2:", 204, 28, 49, 11);
+    QLabel* pSource2Label = AddStatic(this, du, tr("Source 2:"), 204, 28, 49, 11);
     m_comboSource2 = new QComboBox(this);
     m_comboSource2->setObjectName(QStringLiteral("IDC_SOURCE2"));
     PlaceDropDownList(m_comboSource2, du, 204, 44, 80, 68);
-    QPushButton* pOk = AddButton(this, du, "OK", 252, 108);
+    QPushButton* pOk = AddButton(this, du, tr("OK"), 252, 108);
     pOk->setObjectName(QStringLiteral("IDOK"));
     pOk->setDefault(true);
-    QPushButton* pCancel = AddButton(this, du, "Cancel", 252, 88);
+    QPushButton* pCancel = AddButton(this, du, tr("Cancel"), 252, 88);
     pCancel->setObjectName(QStringLiteral("IDCANCEL"));
     m_comboSource1 = new QComboBox(this);
     m_comboSource1->setObjectName(QStringLiteral("IDC_SOURCE1"));
     PlaceDropDownList(m_comboSource1, du, 24, 44, 80, 68);
-    QPushButton* pHelp = AddButton(this, du, "&Help", 252, 68);
+    QPushButton* pHelp = AddButton(this, du, tr("&Help"), 252, 68);
     pHelp->setObjectName(QStringLiteral("IDC_HELP_MATH"));
     setFixedSize(du.Size(311, 130));
     WidenToFitTexts(this);

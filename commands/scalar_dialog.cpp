@@ -15,27 +15,27 @@ const unsigned kHelpContextScalar = HID_BASE_RESOURCE + IDD_SCALAR;
 
 CScalarDlg::CScalarDlg(QWidget* pParent) : QDialog(pParent, ModalDialogFlags())
 {
-    setWindowTitle(QStringLiteral("Scalar Multiply"));
+    setWindowTitle(tr("Scalar Multiply"));
     setObjectName(QStringLiteral("IDD_SCALAR"));
     setProperty("helpContext", kHelpContextScalar);
 
     // The tab order is the reading order: the number, then Help, Cancel and OK
     // from the left. The number has the first focus.
     const CDialogUnits du(font());
-    auto* pOk = new QPushButton(QStringLiteral("OK"), this);
+    auto* pOk = new QPushButton(tr("OK"), this);
     pOk->setObjectName(QStringLiteral("IDOK"));
     pOk->setGeometry(du.Rect(143, 52, 50, 14));
     pOk->setDefault(true);
-    auto* pCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* pCancel = new QPushButton(tr("Cancel"), this);
     pCancel->setObjectName(QStringLiteral("IDCANCEL"));
     pCancel->setGeometry(du.Rect(83, 52, 50, 14));
     m_editScalar = new QLineEdit(this);
     m_editScalar->setObjectName(QStringLiteral("IDC_SCALAR"));
     m_editScalar->setGeometry(du.Rect(48, 16, 120, 12));
-    auto* pLabel = new QLabel(QStringLiteral("Multiply by:"), this);
+    auto* pLabel = new QLabel(tr("Multiply by:"), this);
     pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pLabel->setGeometry(du.Rect(4, 20, 40, 8));
-    auto* pHelp = new QPushButton(QStringLiteral("&Help"), this);
+    auto* pHelp = new QPushButton(tr("&Help"), this);
     pHelp->setObjectName(QStringLiteral("IDC_HELP_SCALAR"));
     pHelp->setGeometry(du.Rect(25, 52, 50, 14));
     setFixedSize(du.Size(219, 78));

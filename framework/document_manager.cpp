@@ -132,7 +132,7 @@ bool CDocumentManager::OnOpenRecentFile(int nIndex)
     if (strPath.isEmpty())
         return false;
     if (!QFileInfo::exists(strPath)) {
-        const std::string strText = LoadString(IDS_RECENT_GONE);
+        const std::string strText = LoadQString(IDS_RECENT_GONE).toStdString();
         const std::string::size_type nAt = strText.find("%s");
         GetAlerts().MessageText(strText.substr(0, nAt) + NativePath(strPath) + strText.substr(nAt + 2));
         m_recentFiles.Remove(nIndex);
@@ -241,7 +241,7 @@ bool CDocumentManager::DoSave(const QString& strPath, bool bAskIfChanged)
     case ELockOutcome::Cancelled:
         return false;
     case ELockOutcome::Failed:
-        GetAlerts().MessageText(std::string(LoadString(IDS_FAILED_TO_SAVE)) + "\n" + strError);
+        GetAlerts().MessageText(LoadQString(IDS_FAILED_TO_SAVE).toStdString() + "\n" + strError);
         return false;
     }
     // Another program (tessarin-cli, another window) changed the file: saving
@@ -266,7 +266,7 @@ bool CDocumentManager::DoSave(const QString& strPath, bool bAskIfChanged)
         }
     }
     if (!SaveWorkbookFile(m_doc, NativePath(strAbsolute), lock, &strError)) {
-        GetAlerts().MessageText(std::string(LoadString(IDS_FAILED_TO_SAVE)) + "\n" + strError);
+        GetAlerts().MessageText(LoadQString(IDS_FAILED_TO_SAVE).toStdString() + "\n" + strError);
         return false;
     }
     // Stamped before the lock goes: a run that saves right after us must look

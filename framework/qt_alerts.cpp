@@ -39,7 +39,7 @@ void CQtAlerts::Beep()
 
 void CQtAlerts::Message(unsigned nStringId)
 {
-    MessageText(LoadString(nStringId));
+    MessageText(LoadQString(nStringId).toStdString());
 }
 
 void CQtAlerts::MessageText(const std::string& strText)

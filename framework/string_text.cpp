@@ -6,8 +6,10 @@
 
 QString LoadQString(unsigned nId)
 {
-    // The table holds single-byte texts.
-    return QString::fromLatin1(LoadString(nId));
+    // The table holds the English texts; a translator installed for the
+    // user's language gives them in that language.
+    const char* pszText = LoadString(nId);
+    return *pszText ? QCoreApplication::translate(STRING_TABLE_CONTEXT, pszText) : QString();
 }
 
 QString TrText(const CText& text)

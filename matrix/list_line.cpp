@@ -5,6 +5,9 @@
 #include <cstring>
 
 #include "matrix/matrix.h"
+#include "matrix/string_table.h"
+
+const char* const kUndefinedSize = TABLE_TEXT("StringTable", "(Undefined)");
 
 void ComposeListLine(int nSlot, const CMatrix& m, char* pszBuf, std::size_t cbBuf)
 {
@@ -12,7 +15,7 @@ void ComposeListLine(int nSlot, const CMatrix& m, char* pszBuf, std::size_t cbBu
         return;
     char szSize[32];
     if (m.m_nRows == 0 || m.m_nCols == 0)
-        std::snprintf(szSize, sizeof szSize, "(Undefined)");
+        std::snprintf(szSize, sizeof szSize, "%s", kUndefinedSize);
     else
         std::snprintf(szSize, sizeof szSize, "[%dx%d]", m.m_nRows, m.m_nCols);
     const std::size_t cchFixed = 3 + std::strlen(szSize);

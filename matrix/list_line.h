@@ -7,6 +7,9 @@
 
 class CMatrix;
 
+// The size of an undefined slot; the window shows it in the user's language.
+extern const char* const kUndefinedSize;
+
 // Buffer the window keeps for one line, terminating zero included.
 constexpr std::size_t kListLineMax = 1024;
 

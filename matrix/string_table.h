@@ -45,5 +45,13 @@ enum : unsigned {
     IDS_RELOAD = 61477,              // the button of that question and of the stale-file one
 };
 
-// The text filed under nId, or an empty text for a number with none.
+// The text filed under nId, or an empty text for a number with none. Always the
+// English text: the window program translates it (framework/string_text.h),
+// the command-line tool shows it as it is.
 const char* LoadString(unsigned nId);
+
+// Marks a table text for the window program's translation tools, which read it
+// as QT_TRANSLATE_NOOP(context, text); to the compiler it is the text alone.
+#define TABLE_TEXT(context, text) text
+// The context those texts are translated in.
+#define STRING_TABLE_CONTEXT "StringTable"

@@ -12,7 +12,7 @@
 
 CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent, ModalDialogFlags())
 {
-    setWindowTitle(QStringLiteral("About..."));
+    setWindowTitle(tr("About..."));
     setProperty("helpContext", HID_BASE_RESOURCE + IDD_ABOUTBOX);
     const CDialogUnits du(font());
     setFixedSize(du.Size(287, 154));
@@ -25,7 +25,7 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent, ModalDialogFlags())
     auto* pText = new QLabel(LoadQString(IDS_ABOUT_TITLE), this);
     pText->setGeometry(du.Rect(55, 12, 177, 8));
 
-    auto* pOk = new QPushButton(QStringLiteral("OK"), this);
+    auto* pOk = new QPushButton(tr("OK"), this);
     pOk->setGeometry(du.Rect(220, 128, 52, 20));
     pOk->setDefault(true);
     connect(pOk, &QPushButton::clicked, this, &QDialog::accept);

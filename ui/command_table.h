@@ -1,7 +1,7 @@
 // The one table of the window program's commands.
 //
 // A row is everything the program knows of a command: its number, menu text
-// (with mnemonic and key label), status-bar prompt, keys, toolbar picture, help
+// (with mnemonic), status-bar prompt, keys, toolbar picture, help
 // topic, the part of the program that handles it (view, frame or application)
 // with its handler, and its enable rule. CMainFrame builds one QAction per row
 // and lays out the menus, toolbar and status bar from the lists below; every
@@ -104,10 +104,11 @@ struct CCommandTargets
 struct CCommandInfo
 {
     unsigned nId;
-    // Menu item text: "&Save\tCtrl+S"; the part after the tab is shown as the key.
-    // Key-only commands have a plain name here for tooltips and help. The texts
-    // (this, the prompt and the menu titles) are translated in the context
-    // "Command" as the frame builds its actions and menus.
+    // Menu item text with its mnemonic: "&Save"; the menu shows the keys from
+    // pszKeys. Key-only commands have a plain name here for tooltips and help.
+    // The texts (this, the prompt and the menu titles) are marked with
+    // QT_TRANSLATE_NOOP and translated in the context "Command" as the frame
+    // builds its actions and menus.
     const char* pszMenuText;
     const char* pszPrompt;    // the status bar's text while the command is highlighted
     // The keys, in QKeySequence's portable text, separated by ", ". Where two

@@ -11,6 +11,7 @@
 
 #include "exchange/exact_text.h"
 #include "framework/help_engine.h"
+#include "framework/string_text.h"
 #include "framework/tab_order.h"
 #include "matrix/string_table.h"
 #include "ui/command_table.h"
@@ -21,7 +22,7 @@ CExactResultWindow::CExactResultWindow(const QString& strOperation, const CBigMa
                                        QWidget* pParent)
     : QDialog(pParent), m_strOperation(strOperation), m_result(result), m_fitted(fitted), m_fnPut(std::move(fnPut))
 {
-    setWindowTitle(QStringLiteral("Exact Result"));
+    setWindowTitle(tr("Exact Result"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_pDisplay = new CMatrixDisplay(this);
@@ -34,9 +35,9 @@ CExactResultWindow::CExactResultWindow(const QString& strOperation, const CBigMa
     connect(m_checkWhole, &QCheckBox::toggled, this, [this] { ShowResult(); });
 
     auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help, this);
-    m_buttonCopyText = pButtons->addButton(QStringLiteral("Copy as &Text"), QDialogButtonBox::ActionRole);
-    m_buttonCopyLatex = pButtons->addButton(QStringLiteral("Copy as &LaTeX"), QDialogButtonBox::ActionRole);
-    m_buttonPut = pButtons->addButton(QStringLiteral("&Put into Grid"), QDialogButtonBox::ActionRole);
+    m_buttonCopyText = pButtons->addButton(tr("Copy as &Text"), QDialogButtonBox::ActionRole);
+    m_buttonCopyLatex = pButtons->addButton(tr("Copy as &LaTeX"), QDialogButtonBox::ActionRole);
+    m_buttonPut = pButtons->addButton(tr("&Put into Grid"), QDialogButtonBox::ActionRole);
     connect(m_buttonCopyText, &QPushButton::clicked, this, &CExactResultWindow::OnCopyText);
     connect(m_buttonCopyLatex, &QPushButton::clicked, this, &CExactResultWindow::OnCopyLatex);
     connect(m_buttonPut, &QPushButton::clicked, this, &CExactResultWindow::OnPutIntoGrid);
@@ -56,7 +57,7 @@ CExactResultWindow::CExactResultWindow(const QString& strOperation, const CBigMa
     QList<CDisplayBlock> blocks;
     if (bSingular) {
         blocks.append({ strOperation, {} });
-        blocks.append({ QString::fromLatin1(LoadString(IDS_SINGULAR)), {} });
+        blocks.append({ LoadQString(IDS_SINGULAR), {} });
         m_strText = QString::fromLatin1(LoadString(IDS_SINGULAR)) + QLatin1Char('\n');
         m_buttonCopyLatex->setEnabled(false);
         m_buttonPut->setEnabled(false);
@@ -72,8 +73,8 @@ CExactResultWindow::CExactResultWindow(const QString& strOperation, const CBigMa
         int nRow = 0, nCol = 0;
         CMatrix unused;
         result.FitInto(&unused, &nRow, &nCol);
-        m_pNote->setText(QStringLiteral("This result does not fit the workbook: entry (%1, %2) needs integers beyond "
-                                        "-2147483647..2147483647, so it cannot be put into the grid.")
+        m_pNote->setText(tr("This result does not fit the workbook: entry (%1, %2) needs integers beyond "
+                            "-2147483647..2147483647, so it cannot be put into the grid.")
                              .arg(nRow)
                              .arg(nCol));
     } else {

@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstring>
 
+#include "framework/translations.h"
 #include "ui/tessarin_app.h"
 
 int main(int argc, char* argv[])
@@ -24,6 +26,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     QApplication app(argc, argv);
+    InstallTranslators(QLocale());
     // Lets the desktop match the window with tessarin.desktop and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("tessarin"));
     // Qt's own options (-platform, -style ...) are taken out by now; the rest is

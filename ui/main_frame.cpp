@@ -59,7 +59,8 @@ bool AskDialogHelp(QWidget* pWindow)
         return true;
     }
     for (QPushButton* pButton : pWindow->findChildren<QPushButton*>()) {
-        if (pButton->text() == QStringLiteral("&Help") && pButton->isEnabled()) {
+        // Found by name: its text is translated.
+        if (pButton->objectName().startsWith(QLatin1String("IDC_HELP")) && pButton->isEnabled()) {
             pButton->click();
             return true;
         }
@@ -191,7 +192,7 @@ void CMainFrame::CreateMenus()
 
 void CMainFrame::CreateToolBar()
 {
-    m_wndToolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_wndToolBar = new QToolBar(tr("Toolbar"), this);
     m_wndToolBar->setObjectName(QStringLiteral("toolbar"));
     m_wndToolBar->setMovable(false);
     m_wndToolBar->setFloatable(false);
@@ -216,7 +217,9 @@ void CMainFrame::CreateStatusBar()
         if (nId == ID_SEPARATOR)
             continue;
         auto* pLabel = new QLabel;
-        pLabel->setObjectName(LoadQString(nId));
+        // Named by the English text, shown in the user's language.
+        pLabel->setObjectName(QString::fromLatin1(LoadString(nId)));
+        pLabel->setProperty("indicatorText", LoadQString(nId));
         pLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pLabel->setAlignment(Qt::AlignCenter);
         pLabel->setMinimumWidth(pLabel->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 12);
@@ -306,7 +309,8 @@ bool CMainFrame::OnUpdateRecentFile(QAction* pAction)
     const int nIndex = static_cast<int>(nId - ID_FILE_MRU_FILE1);
     const bool bEntry = nIndex < recent.GetSize();
     // With an empty list the first item stays, grayed, under its own name.
-    const QString strText = bEntry ? recent.GetMenuText(nIndex) : QString::fromLatin1(FindCommand(nId)->pszMenuText);
+    const QString strText = bEntry ? recent.GetMenuText(nIndex)
+                                  : QCoreApplication::translate("Command", FindCommand(nId)->pszMenuText);
     if (pAction->text() != strText)
         pAction->setText(strText);
     pAction->setVisible(bEntry || nIndex == 0);
@@ -372,7 +376,7 @@ void CMainFrame::UpdateIndicators(const QKeyEvent* pEvent)
     }
     const bool bStates[3] = { m_bCapsLock, m_bNumLock, m_bScrollLock };
     for (int n = 0; n < 3; ++n) {
-        const QString strText = bStates[n] ? m_pIndicators[n]->objectName() : QString();
+        const QString strText = bStates[n] ? m_pIndicators[n]->property("indicatorText").toString() : QString();
         if (m_pIndicators[n]->text() != strText)
             m_pIndicators[n]->setText(strText);
     }

@@ -216,7 +216,7 @@ void CMainView::CreateForm()
         }
     }
 
-    makeLabel(0, QStringLiteral("descriptionLabel"), QStringLiteral("Description:"), Qt::AlignLeft, 12, 200, 40, 8,
+    makeLabel(0, QStringLiteral("descriptionLabel"), tr("Description:"), Qt::AlignLeft, 12, 200, 40, 8,
               true);
     auto* pDescription = new CFieldEdit(*this, IDC_DESCRIPTION, 0, 0, this);
     enroll(pDescription, IDC_DESCRIPTION, QStringLiteral("description"));
@@ -229,7 +229,7 @@ void CMainView::CreateForm()
     enroll(pSizeFrame, 0, QStringLiteral("sizeFrame"));
     pSizeFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     pSizeFrame->setGeometry(du.X(272), du.Y(4) + du.Y(4), du.X(68), du.Y(120) - du.Y(4));
-    makeLabel(0, QStringLiteral("sizeCaption"), QStringLiteral("Size"), Qt::AlignHCenter, 276, 4, 16, 8);
+    makeLabel(0, QStringLiteral("sizeCaption"), tr("Size"), Qt::AlignHCenter, 276, 4, 16, 8);
 
     auto makeSelector = [&](int nId, const QString& strName, const QString& strAccessible, int x, int y, int cx) {
         auto* pCombo = new QComboBox(this);
@@ -243,16 +243,16 @@ void CMainView::CreateForm()
                             pCombo->sizeHint().height());
         return pCombo;
     };
-    QLabel* pRowsLabel = makeLabel(IDC_ROWS_LABEL, QStringLiteral("rowsLabel"), QStringLiteral("Ro&ws"),
+    QLabel* pRowsLabel = makeLabel(IDC_ROWS_LABEL, QStringLiteral("rowsLabel"), tr("Ro&ws"),
                                    Qt::AlignLeft, 276, 28, 20, 8);
     m_comboRows = makeSelector(IDC_ROWS, QStringLiteral("rows"), QStringLiteral("Rows"), 308, 28, 27);
     pRowsLabel->setBuddy(m_comboRows);
     QLabel* pColumnsLabel = makeLabel(IDC_COLUMNS_LABEL, QStringLiteral("columnsLabel"),
-                                      QStringLiteral("&Columns"), Qt::AlignLeft, 276, 96, 28, 8);
+                                      tr("&Columns"), Qt::AlignLeft, 276, 96, 28, 8);
     m_comboColumns = makeSelector(IDC_COLUMNS, QStringLiteral("columns"), QStringLiteral("Columns"), 308, 92, 27);
     pColumnsLabel->setBuddy(m_comboColumns);
 
-    m_buttonUpdate = new QPushButton(QStringLiteral("&Update"), this);
+    m_buttonUpdate = new QPushButton(tr("&Update"), this);
     enroll(m_buttonUpdate, IDC_UPDATE, QStringLiteral("update"));
     place(m_buttonUpdate, 8, 212, 72, 16);
 
@@ -267,7 +267,7 @@ void CMainView::CreateForm()
     m_listMatrices->setItemDelegate(static_cast<CListLineDelegate*>(m_pListDelegate));
     place(m_listMatrices, 8, 132, 332, 60);
 
-    m_buttonRestore = new QPushButton(QStringLiteral("&Restore"), this);
+    m_buttonRestore = new QPushButton(tr("&Restore"), this);
     enroll(m_buttonRestore, IDC_RESTORE, QStringLiteral("restore"));
     place(m_buttonRestore, 268, 212, 72, 16);
 
@@ -381,7 +381,7 @@ void CMainView::OnUpdate()
     }
     CWaitCursor wait;
     for (int n = 0; n < 16; ++n)
-        m_listMatrices->insertItem(n, QString::fromLocal8Bit(FormatListLine(n)));
+        m_listMatrices->insertItem(n, ShownListLine(n));
     {
         const QSignalBlocker blocker(m_listMatrices);
         m_listMatrices->setCurrentRow(0);
@@ -442,6 +442,17 @@ void CMainView::ReadGrid(CMatrix& m)
     }
 }
 
+QString CMainView::ShownListLine(int n) const
+{
+    QString strLine = QString::fromLocal8Bit(FormatListLine(n));
+    // The size is the line's last field, after the description's tab.
+    const QString strUndefined = QLatin1Char('\t') + QLatin1String(kUndefinedSize);
+    if (strLine.endsWith(strUndefined))
+        strLine.replace(strLine.size() - strUndefined.size() + 1, strUndefined.size() - 1,
+                        QCoreApplication::translate(STRING_TABLE_CONTEXT, kUndefinedSize));
+    return strLine;
+}
+
 std::string CMainView::FormatListLine(int n) const
 {
     if (n < 0 || n >= 16)
@@ -455,7 +466,7 @@ void CMainView::RefreshListLine(int n)
 {
     // Replacing the item's text in place keeps the list's selection.
     if (QListWidgetItem* pItem = m_listMatrices->item(n))
-        pItem->setText(QString::fromLocal8Bit(FormatListLine(n)));
+        pItem->setText(ShownListLine(n));
 }
 
 int CMainView::GetSelectedSlot() const
@@ -527,6 +538,8 @@ void CMainView::OnMatrixRestore()
 
 bool CMainView::ConfirmGridEntries()
 {
+    if (!ConfirmDecimalComma())
+        return false;
     // The region a command reads: the selectors' counts, as ReadGrid takes them.
     const int nRows = SelectorCount(m_comboRows);
     const int nCols = SelectorCount(m_comboColumns);
@@ -550,10 +563,11 @@ bool CMainView::ConfirmGridEntries()
     read.Parse(pFirst->text().left(1023).toLocal8Bit().left(1023).constData());
     char szRead[CElement::kMaxText];
     read.Format(szRead, sizeof szRead);
-    QString strText = QString::asprintf(LoadString(IDS_ENTRY_WARNING), pFirst->Row(), pFirst->Col(),
+    QString strText = QString::asprintf(qUtf8Printable(LoadQString(IDS_ENTRY_WARNING)), pFirst->Row(), pFirst->Col(),
                                         pFirst->GetWarning().toUtf8().constData(), szRead);
     if (nOthers > 0)
-        strText += QString::asprintf(LoadString(nOthers == 1 ? IDS_ENTRY_ONE_MORE : IDS_ENTRY_MORE), nOthers);
+        strText += QString::asprintf(qUtf8Printable(LoadQString(nOthers == 1 ? IDS_ENTRY_ONE_MORE : IDS_ENTRY_MORE)),
+                                     nOthers);
     strText += LoadQString(IDS_ENTRY_QUESTION);
 
     QMessageBox box(QMessageBox::Warning, LoadQString(AFX_IDS_APP_TITLE), strText, QMessageBox::NoButton, this,

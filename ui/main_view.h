@@ -77,6 +77,8 @@ public:
     void ReadGrid(CMatrix& m);
     // Slot n's list line; empty for a number outside 0..15.
     std::string FormatListLine(int n) const;
+    // As the list shows it: in the user's language.
+    QString ShownListLine(int n) const;
     void RefreshListLine(int n);
     // The list's selection, 0..15, or -1 when none.
     int GetSelectedSlot() const;
@@ -86,6 +88,10 @@ public:
     // choice to go on with the grid's value or go back to that cell. True to go
     // on; also when no entry is warned or every one was accepted before.
     bool ConfirmGridEntries();
+    // Part of it: in a locale that writes decimals with a comma, the first typed
+    // entry with a comma between digits (read as a complex number), said once
+    // per user, with the same choice. True to go on.
+    bool ConfirmDecimalComma();
 
     // The form's own commands and notifications.
     void OnMatrixUpdate();

@@ -6,11 +6,10 @@
 // and is kept exactly; the operations themselves are CMatrix members.
 #include "ui/main_view.h"
 
-#include <cstdio>
-
 #include "commands/copy_dialog.h"
 #include "commands/math_dialog.h"
 #include "commands/scalar_dialog.h"
+#include "framework/string_text.h"
 #include "framework/wait_cursor.h"
 #include "matrix/alerts.h"
 #include "matrix/document.h"
@@ -177,9 +176,9 @@ void CMainView::OnOperationsDeterminant()
     }
     char szValue[CElement::kMaxText];
     d.Format(szValue, sizeof szValue);
-    char szMessage[CElement::kMaxText + 64];
-    std::snprintf(szMessage, sizeof szMessage, LoadString(IDS_DETERMINANT), szValue);
-    GetAlerts().MessageText(szMessage);
+    QString strMessage = LoadQString(IDS_DETERMINANT);
+    strMessage.replace(QStringLiteral("%s"), QString::fromLatin1(szValue));
+    GetAlerts().MessageText(strMessage.toStdString());
 }
 
 void CMainView::OnMathAdd()

@@ -2,6 +2,8 @@
 // same operation in unbounded exact arithmetic, in a window of its own.
 #include "ui/main_view.h"
 
+#include <QtGlobal>
+
 #include "framework/wait_cursor.h"
 #include "matrix/alerts.h"
 #include "ui/exact_result_window.h"
@@ -19,15 +21,15 @@ public:
 const char* OperationName(EExactOp op)
 {
     switch (op) {
-    case EExactOp::RowReduce: return "Row Reduce";
-    case EExactOp::RowEchelon: return "Row Echelon Reduce";
-    case EExactOp::RowCanonical: return "Row Canonical Reduce";
-    case EExactOp::Inverse: return "Inverse";
-    case EExactOp::Determinant: return "Determinant";
-    case EExactOp::Add: return "Add";
-    case EExactOp::Subtract: return "Subtract";
-    case EExactOp::Multiply: return "Multiply";
-    case EExactOp::ScalarMultiply: return "Multiply by a scalar";
+    case EExactOp::RowReduce: return QT_TRANSLATE_NOOP("CMainView", "Row Reduce");
+    case EExactOp::RowEchelon: return QT_TRANSLATE_NOOP("CMainView", "Row Echelon Reduce");
+    case EExactOp::RowCanonical: return QT_TRANSLATE_NOOP("CMainView", "Row Canonical Reduce");
+    case EExactOp::Inverse: return QT_TRANSLATE_NOOP("CMainView", "Inverse");
+    case EExactOp::Determinant: return QT_TRANSLATE_NOOP("CMainView", "Determinant");
+    case EExactOp::Add: return QT_TRANSLATE_NOOP("CMainView", "Add");
+    case EExactOp::Subtract: return QT_TRANSLATE_NOOP("CMainView", "Subtract");
+    case EExactOp::Multiply: return QT_TRANSLATE_NOOP("CMainView", "Multiply");
+    case EExactOp::ScalarMultiply: return QT_TRANSLATE_NOOP("CMainView", "Multiply by a scalar");
     }
     return "";
 }
@@ -77,7 +79,7 @@ void CMainView::OnOperationsExactResult()
         };
     // One exact result window at a time.
     delete findChild<CExactResultWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    auto* pWindow = new CExactResultWindow(QString::fromLatin1(OperationName(m_exact.m_op)), result, bSingular, bFits,
+    auto* pWindow = new CExactResultWindow(tr(OperationName(m_exact.m_op)), result, bSingular, bFits,
                                            fitted, fnPut, this);
     pWindow->setWindowFlag(Qt::Window);
     pWindow->show();

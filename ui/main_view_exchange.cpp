@@ -248,7 +248,9 @@ bool CMainView::ImportFile(const QString& strPath, bool bWideAsFloat)
     // Only a plain file: a named pipe or a device could keep the window waiting.
     const QFileInfo info(strPath);
     if (!info.isFile()) {
-        Refuse(strWhat + (info.isDir() ? " is a directory, not a matrix file." : " is not a plain file."));
+        Refuse((info.isDir() ? tr("%1 is a directory, not a matrix file.") : tr("%1 is not a plain file."))
+                   .arg(QString::fromStdString(strWhat))
+                   .toStdString());
         return false;
     }
     QFile file(strPath);
@@ -258,7 +260,7 @@ bool CMainView::ImportFile(const QString& strPath, bool bWideAsFloat)
     }
     const QByteArray bytes = file.read(kMaxImportBytes + 1);
     if (bytes.size() > kMaxImportBytes) {
-        Refuse(strWhat + " is too large for a matrix (over 1 MiB).");
+        Refuse(tr("%1 is too large for a matrix (over 1 MiB).").arg(QString::fromStdString(strWhat)).toStdString());
         return false;
     }
     CExchangeRead read;
@@ -324,7 +326,7 @@ void CMainView::OnFileExport()
     QSaveFile file(strPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(strText.data(), static_cast<qint64>(strText.size())) < 0 ||
         !file.commit()) {
-        Refuse(std::string(LoadString(IDS_FAILED_TO_EXPORT)) + "\n" + QFile::encodeName(strPath).toStdString() +
+        Refuse(LoadQString(IDS_FAILED_TO_EXPORT).toStdString() + "\n" + QFile::encodeName(strPath).toStdString() +
                ": " + file.errorString().toStdString());
         return;
     }

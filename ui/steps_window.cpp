@@ -21,6 +21,7 @@
 #include "framework/tab_order.h"
 #include "framework/wait_cursor.h"
 #include "matrix/document.h"
+#include "framework/string_text.h"
 #include "matrix/string_table.h"
 #include "ui/analysis_result.h"
 #include "ui/background_task.h"
@@ -74,14 +75,13 @@ CStepsWindow::CStepsWindow(const CMatrix& m, EOperation operation, QWidget* pPar
                            long long nPower, int nSlotB)
     : QDialog(pParent), m_matrix(m), m_pDoc(pDoc), m_nPower(nPower)
 {
-    setWindowTitle(QStringLiteral("Show Steps"));
+    setWindowTitle(tr("Show Steps"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* pLabel = new QLabel(QStringLiteral("&Operation:"), this);
+    auto* pLabel = new QLabel(tr("&Operation:"), this);
     m_comboOperation = new QComboBox(this);
-    m_comboOperation->addItems({ QStringLiteral("Row Reduce"), QStringLiteral("Row Echelon Reduce"),
-                                 QStringLiteral("Row Canonical Reduce"), QStringLiteral("Inverse"),
-                                 QStringLiteral("Determinant") });
+    m_comboOperation->addItems({ tr("Row Reduce"), tr("Row Echelon Reduce"), tr("Row Canonical Reduce"), tr("Inverse"),
+                                 tr("Determinant") });
     m_comboOperation->addItems({ tr("Determinant by Row Reduction"), tr("Determinant along the Line with Most Zeros") });
     for (EAnalysisOp op : kAnalysisOps)
         m_comboOperation->addItem(CAnalysis::Title(op));
@@ -135,8 +135,8 @@ CStepsWindow::CStepsWindow(const CMatrix& m, EOperation operation, QWidget* pPar
     m_pDisplay->setAccessibleName(tr("Steps"));
 
     auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help, this);
-    m_buttonCopyText = pButtons->addButton(QStringLiteral("Copy as &Text"), QDialogButtonBox::ActionRole);
-    m_buttonCopyLatex = pButtons->addButton(QStringLiteral("Copy as &LaTeX"), QDialogButtonBox::ActionRole);
+    m_buttonCopyText = pButtons->addButton(tr("Copy as &Text"), QDialogButtonBox::ActionRole);
+    m_buttonCopyLatex = pButtons->addButton(tr("Copy as &LaTeX"), QDialogButtonBox::ActionRole);
     connect(m_buttonCopyText, &QPushButton::clicked, this, &CStepsWindow::OnCopyText);
     connect(m_buttonCopyLatex, &QPushButton::clicked, this, &CStepsWindow::OnCopyLatex);
     connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::close);
@@ -264,17 +264,17 @@ void CStepsWindow::ShowSteps()
     QList<CDisplayBlock> blocks = StepBlocks(ShownSteps(steps.m_record));
     if (steps.m_bSingular) {
         // Where the command would stop, the window says why instead of a result.
-        const QString strSingular = QString::fromLatin1(LoadString(IDS_SINGULAR));
-        blocks.append({ strSingular, {} });
+        // Shown in the user's language; the copied text stays tessarin-cli's.
+        blocks.append({ LoadQString(IDS_SINGULAR), {} });
         m_strText = QString::fromStdString(WriteStepsText(steps.m_record, EPrecision::Grid)) +
-                    QStringLiteral("\n# ") + strSingular + QLatin1Char('\n');
+                    QStringLiteral("\n# ") + QString::fromLatin1(LoadString(IDS_SINGULAR)) + QLatin1Char('\n');
     } else {
         const bool bDeterminant = GetOperation() == Determinant || GetOperation() == DeterminantByRows ||
                                   GetOperation() == DeterminantAlongLine;
         const std::string strResult = bDeterminant
                                           ? ExactElementText(steps.m_result.m_elem[0][0]) + '\n'
                                           : WriteExactMatrix(steps.m_result, EExchangeFormat::Tsv);
-        blocks.append({ QStringLiteral("result"), ExactRows(steps.m_result) });
+        blocks.append({ tr("result"), ExactRows(steps.m_result) });
         m_strText = QString::fromStdString(WriteStepsText(steps.m_record, EPrecision::Grid, strResult));
     }
     ShowForms(blocks, m_strText, QString::fromStdString(WriteStepsLatex(steps.m_record, EPrecision::Grid)));
