@@ -204,7 +204,7 @@ void CMainView::CreateForm()
             const int nId = g_cellIDs[8 * (r - 1) + (c - 1)];
             auto* pCell = new CFieldEdit(*this, nId, r, c, this);
             enroll(pCell, nId, QStringLiteral("cell_%1_%2").arg(r).arg(c));
-            pCell->setAccessibleName(QStringLiteral("Row %1, column %2").arg(r).arg(c));
+            pCell->setAccessibleName(tr("Row %1, column %2").arg(r).arg(c));
             place(pCell, 8 + 32 * (c - 1), 4 + 16 * (r - 1), 29, 12);
             pCell->setEnabled(false);
             m_pCells[r - 1][c - 1] = pCell;
@@ -220,7 +220,7 @@ void CMainView::CreateForm()
               true);
     auto* pDescription = new CFieldEdit(*this, IDC_DESCRIPTION, 0, 0, this);
     enroll(pDescription, IDC_DESCRIPTION, QStringLiteral("description"));
-    pDescription->setAccessibleName(QStringLiteral("Description"));
+    pDescription->setAccessibleName(tr("Description"));
     place(pDescription, 52, 196, 288, 12);
     m_editDescription = pDescription;
 
@@ -245,11 +245,11 @@ void CMainView::CreateForm()
     };
     QLabel* pRowsLabel = makeLabel(IDC_ROWS_LABEL, QStringLiteral("rowsLabel"), tr("Ro&ws"),
                                    Qt::AlignLeft, 276, 28, 20, 8);
-    m_comboRows = makeSelector(IDC_ROWS, QStringLiteral("rows"), QStringLiteral("Rows"), 308, 28, 27);
+    m_comboRows = makeSelector(IDC_ROWS, QStringLiteral("rows"), tr("Rows"), 308, 28, 27);
     pRowsLabel->setBuddy(m_comboRows);
     QLabel* pColumnsLabel = makeLabel(IDC_COLUMNS_LABEL, QStringLiteral("columnsLabel"),
                                       tr("&Columns"), Qt::AlignLeft, 276, 96, 28, 8);
-    m_comboColumns = makeSelector(IDC_COLUMNS, QStringLiteral("columns"), QStringLiteral("Columns"), 308, 92, 27);
+    m_comboColumns = makeSelector(IDC_COLUMNS, QStringLiteral("columns"), tr("Columns"), 308, 92, 27);
     pColumnsLabel->setBuddy(m_comboColumns);
 
     m_buttonUpdate = new QPushButton(tr("&Update"), this);
@@ -258,7 +258,7 @@ void CMainView::CreateForm()
 
     m_listMatrices = new QListWidget(this);
     enroll(m_listMatrices, IDC_MATRIXLIST, QStringLiteral("matrixList"));
-    m_listMatrices->setAccessibleName(QStringLiteral("Matrices"));
+    m_listMatrices->setAccessibleName(tr("Matrices"));
     m_listMatrices->setSelectionMode(QAbstractItemView::SingleSelection);
     m_listMatrices->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_listMatrices->setUniformItemSizes(true);

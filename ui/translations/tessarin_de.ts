@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AnalysisText</name>
+    <message>
+        <source>start: [A|B], B from column %1</source>
+        <translation>Start: [A|B], B ab Spalte %1</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>pivot columns: %1; free columns: %2; rank %3, nullity %4</source>
+        <translation>Pivotspalten: %1; freie Spalten: %2; Rang %3, Defekt %4</translation>
+    </message>
+    <message>
+        <source>row %1 reads 0 = %2 in column %3 of B: no solution</source>
+        <translation>Zeile %1 lautet 0 = %2 in Spalte %3 von B: keine Lösung</translation>
+    </message>
+    <message>
+        <source>row %1 reads 0 = %2: no solution</source>
+        <translation>Zeile %1 lautet 0 = %2: keine Lösung</translation>
+    </message>
+    <message>
+        <source>rank [A|B] = %1 is above rank A: no solution</source>
+        <translation>Rang [A|B] = %1 ist größer als Rang A: keine Lösung</translation>
+    </message>
+    <message>
+        <source>particular solution X0: free variables 0, each pivot variable read off its row</source>
+        <translation>spezielle Lösung X0: freie Variablen 0, jede Pivotvariable aus ihrer Zeile abgelesen</translation>
+    </message>
+    <message>
+        <source>solution: each variable read off its row</source>
+        <translation>Lösung: jede Variable aus ihrer Zeile abgelesen</translation>
+    </message>
+    <message>
+        <source>solution</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>x%1 = 1, the other free variables 0: null space vector</source>
+        <translation>x%1 = 1, die anderen freien Variablen 0: Vektor des Nullraums</translation>
+    </message>
+    <message>
+        <source>null space: orthonormal basis, the right singular vectors within the tolerance</source>
+        <translation>Nullraum: Orthonormalbasis, die rechten Singulärvektoren innerhalb der Toleranz</translation>
+    </message>
+    <message>
+        <source>column space: columns %1 of the matrix</source>
+        <translation>Spaltenraum: Spalten %1 der Matrix</translation>
+    </message>
+    <message>
+        <source>row space: the nonzero rows of the reduced form</source>
+        <translation>Zeilenraum: die von null verschiedenen Zeilen der reduzierten Form</translation>
+    </message>
+    <message>
+        <source>row space: orthonormal basis, the right singular vectors above the tolerance</source>
+        <translation>Zeilenraum: Orthonormalbasis, die rechten Singulärvektoren oberhalb der Toleranz</translation>
+    </message>
+    <message>
+        <source>trace = %1 = %2</source>
+        <translation>Spur = %1 = %2</translation>
+    </message>
+    <message>
+        <source>A^-1, whose power is taken</source>
+        <translation>A^-1, dessen Potenz gebildet wird</translation>
+    </message>
+    <message>
+        <source>%1, so L(%2,%3) = %4: U</source>
+        <translation>%1, also L(%2,%3) = %4: U</translation>
+    </message>
+    <message>
+        <source>%1 in U, P and the finished columns of L: U</source>
+        <translation>%1 in U, P und den fertigen Spalten von L: U</translation>
+    </message>
+    <message>
+        <source>singular values: %1; tolerance %2 (largest * max(rows, columns) * machine epsilon); rank %3</source>
+        <translation>Singulärwerte: %1; Toleranz %2 (größter * max(Zeilen, Spalten) * Maschinengenauigkeit); Rang %3</translation>
+    </message>
+    <message>
+        <source>every solution: %1, for any numbers t</source>
+        <translation>jede Lösung: %1, für beliebige Zahlen t</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About...</source>
@@ -337,6 +424,10 @@ Vielfachheit</translation>
         <source>Entries of more than %1 characters are shortened here; Copy as Text and Copy as LaTeX keep every digit.</source>
         <translation>Einträge mit mehr als %1 Zeichen sind hier gekürzt; „Als Text kopieren“ und „Als LaTeX kopieren“ behalten jede Ziffer.</translation>
     </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
 </context>
 <context>
     <name>CCopyDlg</name>
@@ -359,6 +450,10 @@ Vielfachheit</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Kopieren nach</translation>
     </message>
 </context>
 <context>
@@ -412,6 +507,10 @@ Abbrechen beendet das Warten; die Änderungen bleiben ungespeichert.</translatio
         <source>%1 = (1/%2) ×</source>
         <translation>%1 = (1/%2) ×</translation>
     </message>
+    <message>
+        <source>Exact result</source>
+        <translation>Exaktes Ergebnis</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -426,6 +525,14 @@ Abbrechen beendet das Warten; die Änderungen bleiben ungespeichert.</translatio
     <message>
         <source>&amp;Forward</source>
         <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>Help topic</source>
+        <translation>Hilfethema</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -560,6 +667,26 @@ Im Raster trennt ein Komma den Realteil einer Zahl von ihrem Imaginärteil. Zwei
 
 Dieser Hinweis erscheint nur einmal.</translation>
     </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Matrices</source>
+        <translation>Matrizen</translation>
+    </message>
 </context>
 <context>
     <name>CMathDlg</name>
@@ -603,6 +730,14 @@ Dieser Hinweis erscheint nur einmal.</translation>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>Source 1</source>
+        <translation>Operand 1</translation>
+    </message>
+    <message>
+        <source>Source 2</source>
+        <translation>Operand 2</translation>
+    </message>
 </context>
 <context>
     <name>COwnStepsWindow</name>
@@ -645,6 +780,10 @@ Dieser Hinweis erscheint nur einmal.</translation>
     <message>
         <source>No row operations yet: Operations &gt; Row Operation applies one to the grid.</source>
         <translation>Noch keine Zeilenoperationen: Operationen &gt; Zeilenoperation wendet eine auf das Raster an.</translation>
+    </message>
+    <message>
+        <source>Row operations</source>
+        <translation>Zeilenumformungen</translation>
     </message>
 </context>
 <context>
@@ -751,6 +890,10 @@ Dieser Hinweis erscheint nur einmal.</translation>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>Multiply by</source>
+        <translation>Multiplizieren mit</translation>
+    </message>
 </context>
 <context>
     <name>CSolveDlg</name>
@@ -856,6 +999,10 @@ Dieser Hinweis erscheint nur einmal.</translation>
     <message>
         <source>The workbook&apos;s 32-bit fractions overflow in %1, so it stops with a warning. The steps below are exact.</source>
         <translation>Die 32-Bit-Brüche der Arbeitsmappe laufen bei %1 über, deshalb bricht die Berechnung mit einer Warnung ab. Die Schritte unten sind exakt.</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
     </message>
 </context>
 <context>
@@ -1370,10 +1517,401 @@ Dieser Hinweis erscheint nur einmal.</translation>
     </message>
 </context>
 <context>
+    <name>EigenText</name>
+    <message>
+        <source>start: A - aI</source>
+        <translation>Start: A - aI</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>factors over the rationals: %1</source>
+        <translation>Faktoren über den rationalen Zahlen: %1</translation>
+    </message>
+    <message>
+        <source>a = %1, the root of %2</source>
+        <translation>a = %1, die Nullstelle von %2</translation>
+    </message>
+    <message>
+        <source>a = %1, a root of %2 (for the other root, change the sign of the square root)</source>
+        <translation>a = %1, eine Nullstelle von %2 (für die andere Nullstelle das Vorzeichen der Wurzel ändern)</translation>
+    </message>
+    <message>
+        <source>a = any root of %1 (the entries below are exact in a)</source>
+        <translation>a = eine beliebige Nullstelle von %1 (die Einträge unten sind exakt in a)</translation>
+    </message>
+    <message>
+        <source>pivot columns: %1; free columns: %2</source>
+        <translation>Pivotspalten: %1; freie Spalten: %2</translation>
+    </message>
+    <message>
+        <source>x%1 = 1, the other free variables 0: eigenvector v, and A v = a v holds exactly</source>
+        <translation>x%1 = 1, die anderen freien Variablen 0: Eigenvektor v, und A v = a v gilt exakt</translation>
+    </message>
+</context>
+<context>
+    <name>EntryRefusal</name>
+    <message>
+        <source>has a zero denominator</source>
+        <translation>hat den Nenner null</translation>
+    </message>
+    <message>
+        <source>is beyond the range of floating point numbers (about 1.8e308 at most), which the grid reads as infinity</source>
+        <translation>liegt außerhalb des Bereichs der Gleitkommazahlen (höchstens etwa 1.8e308), das Raster liest sie als unendlich</translation>
+    </message>
+    <message>
+        <source>is not a number (the forms are 3, -7, 2/4, 2.5, 1e-3, 1+2i and 1,2)</source>
+        <translation>ist keine Zahl (die Formen sind 3, -7, 2/4, 2.5, 1e-3, 1+2i und 1,2)</translation>
+    </message>
+    <message>
+        <source>holds blanks, which the grid does not read; write %1</source>
+        <translation>enthält Leerzeichen, die das Raster nicht liest; schreiben Sie %1</translation>
+    </message>
+    <message>
+        <source>is read as a real number by the grid; for an imaginary number write %1</source>
+        <translation>wird vom Raster als reelle Zahl gelesen; für eine imaginäre Zahl schreiben Sie %1</translation>
+    </message>
+    <message>
+        <source>has no digits before the i; write %1</source>
+        <translation>hat keine Ziffern vor dem i; schreiben Sie %1</translation>
+    </message>
+    <message>
+        <source>has a signed exponent in its imaginary part, which the grid reads as the part&apos;s sign; write %1</source>
+        <translation>hat im Imaginärteil einen Exponenten mit Vorzeichen, das das Raster als Vorzeichen des Teils liest; schreiben Sie %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeError</name>
+    <message>
+        <source>%1: the quote is not closed on its line</source>
+        <translation>%1: das Anführungszeichen wird in seiner Zeile nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>%1: text follows the closing quote</source>
+        <translation>%1: auf das schließende Anführungszeichen folgt Text</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 ist leer</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>could be a whole number with thousands points or a decimal, and this file has nothing that tells: refused rather than guessed (write it without grouping, or with a decimal comma)</source>
+        <translation>kann eine ganze Zahl mit Tausenderpunkten oder eine Dezimalzahl sein, und nichts in dieser Datei entscheidet es: abgelehnt statt geraten (schreiben Sie sie ohne Gruppierung oder mit Dezimalkomma)</translation>
+    </message>
+    <message>
+        <source>has a point, but this file writes decimal commas: is it a thousands separator? Refused</source>
+        <translation>hat einen Punkt, aber diese Datei schreibt Dezimalkommas: ist es ein Tausendertrennzeichen? Abgelehnt</translation>
+    </message>
+    <message>
+        <source>has a comma inside the number: a thousands separator, a decimal comma or a complex pair? Refused rather than guessed</source>
+        <translation>hat ein Komma in der Zahl: ein Tausendertrennzeichen, ein Dezimalkomma oder ein komplexes Paar? Abgelehnt statt geraten</translation>
+    </message>
+    <message>
+        <source>%1 holds no matrix</source>
+        <translation>%1 enthält keine Matrix</translation>
+    </message>
+    <message>
+        <source>%1 has more than 8 fields; a slot holds at most 8 x 8</source>
+        <translation>%1 hat mehr als 8 Felder; ein Platz fasst höchstens 8 x 8</translation>
+    </message>
+    <message>
+        <source>%1 has more than 8 rows; a slot holds at most 8 x 8</source>
+        <translation>%1 hat mehr als 8 Zeilen; ein Platz fasst höchstens 8 x 8</translation>
+    </message>
+    <message>
+        <source>%1 has %2 fields, line %3 has %4</source>
+        <translation>%1 hat %2 Felder, Zeile %3 hat %4</translation>
+    </message>
+    <message>
+        <source>%1 holds a %2 x %3 matrix; a slot holds at most 8 x 8</source>
+        <translation>%1 enthält eine %2 x %3-Matrix; ein Platz fasst höchstens 8 x 8</translation>
+    </message>
+    <message>
+        <source>%1 line %2 field %3</source>
+        <translation>%1 Zeile %2 Feld %3</translation>
+    </message>
+    <message>
+        <source>%1 line %2</source>
+        <translation>%1 Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1 begins with a UTF-16 byte-order mark but ends in half a character</source>
+        <translation>%1 beginnt mit einer UTF-16-Bytereihenfolgemarke, endet aber mitten in einem Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 is a Tessarin workbook, not a CSV, TSV or Matrix Market file; use it with -w</source>
+        <translation>%1 ist eine Tessarin-Arbeitsmappe, keine CSV-, TSV- oder Matrix-Market-Datei; verwenden Sie sie mit -w</translation>
+    </message>
+    <message>
+        <source>%1 is not a text file (CSV, TSV or Matrix Market)</source>
+        <translation>%1 ist keine Textdatei (CSV, TSV oder Matrix Market)</translation>
+    </message>
+    <message>
+        <source>%1 begins with &apos;%&apos; but not with a %%MatrixMarket line</source>
+        <translation>%1 beginnt mit &apos;%&apos;, aber nicht mit einer %%MatrixMarket-Zeile</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not an integer</source>
+        <translation>%1: %2 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a number</source>
+        <translation>%1: %2 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1: the %%MatrixMarket line needs four words: matrix, array or coordinate, the field and the symmetry</source>
+        <translation>%1: die %%MatrixMarket-Zeile braucht vier Wörter: matrix, array oder coordinate, den Zahlbereich und die Symmetrie</translation>
+    </message>
+    <message>
+        <source>%1 holds a Matrix Market %2, not a matrix</source>
+        <translation>%1 enthält ein Matrix-Market-Objekt %2, keine Matrix</translation>
+    </message>
+    <message>
+        <source>%1: unknown Matrix Market format %2 (array or coordinate)</source>
+        <translation>%1: unbekanntes Matrix-Market-Format %2 (array oder coordinate)</translation>
+    </message>
+    <message>
+        <source>%1: Matrix Market field %2 is not supported (real, integer or complex)</source>
+        <translation>%1: der Matrix-Market-Zahlbereich %2 wird nicht unterstützt (real, integer oder complex)</translation>
+    </message>
+    <message>
+        <source>%1: unknown Matrix Market symmetry %2</source>
+        <translation>%1: unbekannte Matrix-Market-Symmetrie %2</translation>
+    </message>
+    <message>
+        <source>%1 ends before the Matrix Market size line</source>
+        <translation>%1 endet vor der Matrix-Market-Größenzeile</translation>
+    </message>
+    <message>
+        <source>%1: the size line must be &apos;ROWS COLUMNS ENTRIES&apos;</source>
+        <translation>%1: die Größenzeile muss &apos;ZEILEN SPALTEN EINTRÄGE&apos; lauten</translation>
+    </message>
+    <message>
+        <source>%1: the size line must be &apos;ROWS COLUMNS&apos;</source>
+        <translation>%1: die Größenzeile muss &apos;ZEILEN SPALTEN&apos; lauten</translation>
+    </message>
+    <message>
+        <source>%1 holds an empty matrix</source>
+        <translation>%1 enthält eine leere Matrix</translation>
+    </message>
+    <message>
+        <source>%1: a %2 matrix must be square</source>
+        <translation>%1: eine Matrix mit Symmetrie %2 muss quadratisch sein</translation>
+    </message>
+    <message>
+        <source>%1: more entries than a %2 x %3 matrix has</source>
+        <translation>%1: mehr Einträge, als eine %2 x %3-Matrix hat</translation>
+    </message>
+    <message>
+        <source>%1 ends after %2 of its %3 entries</source>
+        <translation>%1 endet nach %2 seiner %3 Einträge</translation>
+    </message>
+    <message>
+        <source>%1: expected %2 numbers, found %3</source>
+        <translation>%1: %2 Zahlen erwartet, %3 gefunden</translation>
+    </message>
+    <message>
+        <source>%1: the position %2 lies outside the %3 x %4 matrix</source>
+        <translation>%1: die Position %2 liegt außerhalb der %3 x %4-Matrix</translation>
+    </message>
+    <message>
+        <source>%1: a skew-symmetric matrix has zeros on its diagonal</source>
+        <translation>%1: eine schiefsymmetrische Matrix hat Nullen auf der Diagonalen</translation>
+    </message>
+    <message>
+        <source>%1: a hermitian matrix has a real diagonal</source>
+        <translation>%1: eine hermitesche Matrix hat eine reelle Diagonale</translation>
+    </message>
+    <message>
+        <source>%1: a second entry for row %2, column %3</source>
+        <translation>%1: ein zweiter Eintrag für Zeile %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>%1: more entries than the size line announces</source>
+        <translation>%1: mehr Einträge, als die Größenzeile ankündigt</translation>
+    </message>
+    <message>
+        <source>does not fit a fraction of 32-bit integers</source>
+        <translation>passt in keinen Bruch aus 32-Bit-Ganzzahlen</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation>ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>has a zero denominator</source>
+        <translation>hat den Nenner null</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
         <translation>Einf&amp;ügen</translation>
+    </message>
+</context>
+<context>
+    <name>RowOperationText</name>
+    <message>
+        <source>write R1 &lt;-&gt; R2, R2 &lt;- (1/2) R2, R2 &lt;- R2 / 2 or R3 &lt;- R3 - 3 R1</source>
+        <translation>schreiben Sie R1 &lt;-&gt; R2, R2 &lt;- (1/2) R2, R2 &lt;- R2 / 2 oder R3 &lt;- R3 - 3 R1</translation>
+    </message>
+    <message>
+        <source>expected a row such as R2 at %1; %2</source>
+        <translation>bei %1 wurde eine Zeile wie R2 erwartet; %2</translation>
+    </message>
+    <message>
+        <source>a row is R and its number, such as R2; %1</source>
+        <translation>eine Zeile ist R mit ihrer Nummer, etwa R2; %1</translation>
+    </message>
+    <message>
+        <source>there is no row %1: the matrix has %2 row</source>
+        <translation>es gibt keine Zeile %1: die Matrix hat %2 Zeile</translation>
+    </message>
+    <message>
+        <source>there is no row %1: the matrix has %2 rows</source>
+        <translation>es gibt keine Zeile %1: die Matrix hat %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>a &apos;(&apos; without its &apos;)&apos;</source>
+        <translation>ein &apos;(&apos; ohne sein &apos;)&apos;</translation>
+    </message>
+    <message>
+        <source>expected a number at %1; %2</source>
+        <translation>bei %1 wurde eine Zahl erwartet; %2</translation>
+    </message>
+    <message>
+        <source>the number %1 %2</source>
+        <translation>die Zahl %1 %2</translation>
+    </message>
+    <message>
+        <source>dividing by 0 is not a row operation</source>
+        <translation>Division durch 0 ist keine Zeilenumformung</translation>
+    </message>
+    <message>
+        <source>swapping a row with itself changes nothing: name two rows</source>
+        <translation>eine Zeile mit sich selbst zu vertauschen ändert nichts: nennen Sie zwei Zeilen</translation>
+    </message>
+    <message>
+        <source>%1 &lt;- ... %2 replaces a row by another; %3</source>
+        <translation>%1 &lt;- ... %2 ersetzt eine Zeile durch eine andere; %3</translation>
+    </message>
+    <message>
+        <source>scaling a row by 0 is not a row operation: it cannot be undone</source>
+        <translation>eine Zeile mit 0 zu multiplizieren ist keine Zeilenumformung: sie lässt sich nicht rückgängig machen</translation>
+    </message>
+    <message>
+        <source>expected + or - after %1; %2</source>
+        <translation>nach %1 wurde + oder - erwartet; %2</translation>
+    </message>
+    <message>
+        <source>the row that changes comes first, once: %1</source>
+        <translation>die Zeile, die sich ändert, steht vorn, einmal: %1</translation>
+    </message>
+    <message>
+        <source>unexpected %1 at the end; %2</source>
+        <translation>unerwartetes %1 am Ende; %2</translation>
+    </message>
+    <message>
+        <source>adding a multiple of a row to itself is not a row operation: it scales the row</source>
+        <translation>ein Vielfaches einer Zeile zu ihr selbst zu addieren ist keine Zeilenumformung: es skaliert die Zeile</translation>
+    </message>
+    <message>
+        <source>expected &lt;- or &lt;-&gt; after %1; %2</source>
+        <translation>nach %1 wurde &lt;- oder &lt;-&gt; erwartet; %2</translation>
+    </message>
+    <message>
+        <source>the factor does not fit the workbook&apos;s 32-bit fractions</source>
+        <translation>der Faktor passt nicht in die 32-Bit-Brüche der Arbeitsmappe</translation>
+    </message>
+</context>
+<context>
+    <name>StepText</name>
+    <message>
+        <source>start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>det = 0: the matrix is singular and has no inverse</source>
+        <translation>det = 0: die Matrix ist singulär und hat keine Inverse</translation>
+    </message>
+    <message>
+        <source>inverse = the reciprocal of the one entry</source>
+        <translation>Inverse = der Kehrwert des einzigen Eintrags</translation>
+    </message>
+    <message>
+        <source>cofactors: C(i,j) = (-1)^(i+j) det M(i,j)</source>
+        <translation>Kofaktoren: C(i,j) = (-1)^(i+j) det M(i,j)</translation>
+    </message>
+    <message>
+        <source>adjugate = transpose of the cofactors</source>
+        <translation>Adjunkte = Transponierte der Kofaktoren</translation>
+    </message>
+    <message>
+        <source>inverse = (1/det) adjugate = %1 adjugate</source>
+        <translation>Inverse = (1/det) Adjunkte = %1 Adjunkte</translation>
+    </message>
+    <message>
+        <source>expand along row %1, which has the most zeros (%2)</source>
+        <translation>Entwicklung nach Zeile %1, die die meisten Nullen hat (%2)</translation>
+    </message>
+    <message>
+        <source>expand along column %1, which has the most zeros (%2)</source>
+        <translation>Entwicklung nach Spalte %1, die die meisten Nullen hat (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the matrix is triangular, no row swapped</source>
+        <translation>%1: die Matrix ist eine Dreiecksmatrix, keine Zeile vertauscht</translation>
+    </message>
+    <message>
+        <source>%1: the matrix is triangular, 1 row swap changed the sign</source>
+        <translation>%1: die Matrix ist eine Dreiecksmatrix, 1 Zeilentausch hat das Vorzeichen gewechselt</translation>
+    </message>
+    <message>
+        <source>%1: the matrix is triangular, %2 row swaps changed the sign %2 times</source>
+        <translation>%1: die Matrix ist eine Dreiecksmatrix, %2 Zeilenvertauschungen haben das Vorzeichen %2-mal gewechselt</translation>
+    </message>
+    <message>
+        <source>a zero row goes below the others</source>
+        <translation>eine Nullzeile kommt unter die anderen</translation>
+    </message>
+    <message>
+        <source>the leading entry of column %1 is in row %2, so it comes up to row %3</source>
+        <translation>der führende Eintrag der Spalte %1 steht in Zeile %2, also rückt sie nach Zeile %3 hoch</translation>
+    </message>
+    <message>
+        <source>clear column %1 below the pivot of row %2</source>
+        <translation>Spalte %1 unterhalb des Pivots von Zeile %2 eliminieren</translation>
+    </message>
+    <message>
+        <source>clear column %1 above the pivot of row %2</source>
+        <translation>Spalte %1 oberhalb des Pivots von Zeile %2 eliminieren</translation>
+    </message>
+    <message>
+        <source>scale the pivot of row %1 (column %2) to 1</source>
+        <translation>das Pivot von Zeile %1 (Spalte %2) auf 1 skalieren</translation>
+    </message>
+    <message>
+        <source>strike out row %1 and column %2</source>
+        <translation>Zeile %1 und Spalte %2 streichen</translation>
+    </message>
+    <message>
+        <source>each entry of row 1 times its cofactor, signs alternating</source>
+        <translation>jeder Eintrag von Zeile 1 mal sein Kofaktor, mit wechselnden Vorzeichen</translation>
+    </message>
+    <message>
+        <source>each nonzero entry of the line times its cofactor, sign (-1)^(i+j)</source>
+        <translation>jeder von null verschiedene Eintrag der Linie mal sein Kofaktor, Vorzeichen (-1)^(i+j)</translation>
     </message>
 </context>
 <context>
