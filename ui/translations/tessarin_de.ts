@@ -783,7 +783,7 @@ Dieser Hinweis erscheint nur einmal.</translation>
     </message>
     <message>
         <source>Row operations</source>
-        <translation>Zeilenumformungen</translation>
+        <translation>Zeilenoperationen</translation>
     </message>
 </context>
 <context>
@@ -962,7 +962,7 @@ Dieser Hinweis erscheint nur einmal.</translation>
     </message>
     <message>
         <source>Determinant by Row Reduction</source>
-        <translation>Determinante durch Zeilenumformungen</translation>
+        <translation>Determinante durch Zeilenoperationen</translation>
     </message>
     <message>
         <source>Determinant along the Line with Most Zeros</source>
@@ -1229,7 +1229,7 @@ Dieser Hinweis erscheint nur einmal.</translation>
     </message>
     <message>
         <source>Row reduce the selected matrix</source>
-        <translation>Die ausgewählte Matrix durch Zeilenumformungen reduzieren</translation>
+        <translation>Die ausgewählte Matrix durch Zeilenoperationen reduzieren</translation>
     </message>
     <message>
         <source>Row &amp;Echelon Reduce</source>
@@ -1796,7 +1796,7 @@ Dieser Hinweis erscheint nur einmal.</translation>
     </message>
     <message>
         <source>dividing by 0 is not a row operation</source>
-        <translation>Division durch 0 ist keine Zeilenumformung</translation>
+        <translation>Division durch 0 ist keine Zeilenoperation</translation>
     </message>
     <message>
         <source>swapping a row with itself changes nothing: name two rows</source>
@@ -1808,7 +1808,7 @@ Dieser Hinweis erscheint nur einmal.</translation>
     </message>
     <message>
         <source>scaling a row by 0 is not a row operation: it cannot be undone</source>
-        <translation>eine Zeile mit 0 zu multiplizieren ist keine Zeilenumformung: sie lässt sich nicht rückgängig machen</translation>
+        <translation>eine Zeile mit 0 zu multiplizieren ist keine Zeilenoperation: sie lässt sich nicht rückgängig machen</translation>
     </message>
     <message>
         <source>expected + or - after %1; %2</source>
@@ -1824,7 +1824,7 @@ Dieser Hinweis erscheint nur einmal.</translation>
     </message>
     <message>
         <source>adding a multiple of a row to itself is not a row operation: it scales the row</source>
-        <translation>ein Vielfaches einer Zeile zu ihr selbst zu addieren ist keine Zeilenumformung: es skaliert die Zeile</translation>
+        <translation>ein Vielfaches einer Zeile zu ihr selbst zu addieren ist keine Zeilenoperation: es skaliert die Zeile</translation>
     </message>
     <message>
         <source>expected &lt;- or &lt;-&gt; after %1; %2</source>
