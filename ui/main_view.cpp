@@ -536,6 +536,24 @@ void CMainView::OnMatrixRestore()
     ShowMatrix(m_work);
 }
 
+bool CMainView::AskGoOnOrGoBack(QMessageBox::Icon icon, const QString& strText, const QString& strObjectName)
+{
+    QMessageBox box(icon, LoadQString(AFX_IDS_APP_TITLE), strText, QMessageBox::NoButton, this,
+                    ModalDialogFlags() | Qt::MSWindowsFixedSizeDialogHint);
+    if (!strObjectName.isEmpty())
+        box.setObjectName(strObjectName);
+    QPushButton* pGoOn = box.addButton(LoadQString(IDS_ENTRY_GO_ON), QMessageBox::AcceptRole);
+    QPushButton* pFix = box.addButton(LoadQString(IDS_ENTRY_GO_BACK), QMessageBox::RejectRole);
+    // Going back is the safe answer: Enter and Esc both take it.
+    box.setDefaultButton(pFix);
+    box.setEscapeButton(pFix);
+    FitCaptionWidth(box);
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    box.exec();
+    QApplication::restoreOverrideCursor();
+    return box.clickedButton() == pGoOn;
+}
+
 bool CMainView::ConfirmGridEntries()
 {
     if (!ConfirmDecimalComma())
@@ -570,18 +588,7 @@ bool CMainView::ConfirmGridEntries()
                                      nOthers);
     strText += LoadQString(IDS_ENTRY_QUESTION);
 
-    QMessageBox box(QMessageBox::Warning, LoadQString(AFX_IDS_APP_TITLE), strText, QMessageBox::NoButton, this,
-                    ModalDialogFlags() | Qt::MSWindowsFixedSizeDialogHint);
-    QPushButton* pGoOn = box.addButton(LoadQString(IDS_ENTRY_GO_ON), QMessageBox::AcceptRole);
-    QPushButton* pFix = box.addButton(LoadQString(IDS_ENTRY_GO_BACK), QMessageBox::RejectRole);
-    // Going back is the safe answer: Enter and Esc both take it.
-    box.setDefaultButton(pFix);
-    box.setEscapeButton(pFix);
-    FitCaptionWidth(box);
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    box.exec();
-    QApplication::restoreOverrideCursor();
-    if (box.clickedButton() == pGoOn) {
+    if (AskGoOnOrGoBack(QMessageBox::Warning, strText, QString())) {
         // Said once: the marked texts stay marked but are not asked about again.
         for (int r = 1; r <= nRows; ++r)
             for (int c = 1; c <= nCols; ++c)

@@ -20,6 +20,7 @@
 #include <QColor>
 #include <QHash>
 #include <QList>
+#include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -92,6 +93,8 @@ public:
     // entry with a comma between digits (read as a complex number), said once
     // per user, with the same choice. True to go on.
     bool ConfirmDecimalComma();
+    // The question of those two: Go On (true) or Go Back, the safe answer Enter and Esc take.
+    bool AskGoOnOrGoBack(QMessageBox::Icon icon, const QString& strText, const QString& strObjectName);
 
     // The form's own commands and notifications.
     void OnMatrixUpdate();

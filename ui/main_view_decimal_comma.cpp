@@ -5,17 +5,11 @@
 // before anything reads it, and offers to go back to the cell.
 #include "ui/main_view.h"
 
-#include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QRegularExpression>
 
-#include "framework/dialog_frame.h"
 #include "framework/once_notices.h"
-#include "framework/qt_alerts.h"
-#include "framework/string_text.h"
-#include "matrix/string_table.h"
 #include "ui/field_edit.h"
 
 namespace {
@@ -61,18 +55,7 @@ bool CMainView::ConfirmDecimalComma()
                                 .arg(pCell->Row())
                                 .arg(pCell->Col())
                                 .arg(pCell->text().trimmed(), match.captured(1), strSign, strImaginary);
-    QMessageBox box(QMessageBox::Information, LoadQString(AFX_IDS_APP_TITLE), strText, QMessageBox::NoButton, this,
-                    ModalDialogFlags() | Qt::MSWindowsFixedSizeDialogHint);
-    box.setObjectName(QStringLiteral("decimalCommaNotice"));
-    QPushButton* pGoOn = box.addButton(LoadQString(IDS_ENTRY_GO_ON), QMessageBox::AcceptRole);
-    QPushButton* pFix = box.addButton(LoadQString(IDS_ENTRY_GO_BACK), QMessageBox::RejectRole);
-    box.setDefaultButton(pFix);
-    box.setEscapeButton(pFix);
-    FitCaptionWidth(box);
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    box.exec();
-    QApplication::restoreOverrideCursor();
-    if (box.clickedButton() == pGoOn)
+    if (AskGoOnOrGoBack(QMessageBox::Information, strText, QStringLiteral("decimalCommaNotice")))
         return true;
     pCell->setFocus(Qt::OtherFocusReason);
     pCell->selectAll();
