@@ -20,14 +20,14 @@ wall times and CPU times (user + system) are compared.
 """
 import random
 import re
-import resource
 import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
-import time
 from fractions import Fraction
+
+from peer_timing import instructions, timed
 
 
 def systems(count, seed):
@@ -178,22 +178,6 @@ def agree(cases, ours, gp_lines):
         assert len(null[0]) == dim and rank_of(columns(null)) == dim, f"system {n}: null space dimension"
         assert rank_of(columns(null) + columns(kernel_gp)) == dim, f"system {n}: the null spaces differ"
         assert all(v == 0 for row in product(a, null) for v in row), f"system {n}: A N != 0"
-
-
-def timed(cmd):
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    start = time.perf_counter()
-    subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
-    wall = time.perf_counter() - start
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return wall, after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime
-
-
-def instructions(cmd):
-    res = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"] + cmd,
-                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, text=True)
-    found = re.search(r"Collected : (\d+)", res.stderr)
-    return int(found.group(1)) if found else None
 
 
 def main(build, rounds):

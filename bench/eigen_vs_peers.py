@@ -27,13 +27,13 @@ matrices and its times are scaled to 100, which the output says.
 import json
 import random
 import re
-import resource
 import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
-import time
+
+from peer_timing import instructions, timed
 
 
 def matrices(count, seed):
@@ -104,22 +104,6 @@ def agree(cases, check_out, gp_out, sympy_out):
                 f"matrix {n}: {len(values)} eigenvalues and {geometric} eigenvectors, SymPy {distinct} and {found}"
 
 
-def timed(cmd):
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    start = time.perf_counter()
-    subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, check=True)
-    wall = time.perf_counter() - start
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return wall, after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime
-
-
-def instructions(cmd):
-    res = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"] + cmd,
-                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, text=True)
-    found = re.search(r"Collected : (\d+)", res.stderr)
-    return int(found.group(1)) if found else None
-
-
 def main(build, rounds, sympy_count):
     cli = f"{build}/cli/tessarin-cli"
     cases = matrices(100, 25)
@@ -141,7 +125,7 @@ def main(build, rounds, sympy_count):
         runs = {"Tessarin": (ours_cmd, [], []), "gp": (gp_cmd, [], []), "SymPy": (sympy_cmd, [], [])}
         for _ in range(rounds):
             for cmd, walls, cpus in runs.values():
-                w, c = timed(cmd)
+                w, c = timed(cmd, check=True)
                 walls.append(w)
                 cpus.append(c)
         scale = {"Tessarin": 1.0, "gp": 1.0, "SymPy": 100 / sympy_count}

@@ -15,12 +15,12 @@ pari-gp; only for measuring, not a dependency of Tessarin).
 """
 import json
 import os
-import resource
 import statistics
 import subprocess
 import sys
 import tempfile
-import time
+
+from peer_timing import timed
 
 
 def matrices(count, seed, fractions):
@@ -111,12 +111,9 @@ def whole_runs(build, rounds):
             ours, theirs = ([], []), ([], [])
             for _ in range(rounds):
                 for cmd, (wall, cpu) in (([cli, "-f", script], ours), (["gp", "-q", gp_script], theirs)):
-                    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-                    start = time.perf_counter()
-                    subprocess.run(cmd, stdout=subprocess.DEVNULL, stdin=subprocess.DEVNULL, check=True)
-                    wall.append(time.perf_counter() - start)
-                    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-                    cpu.append(after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime)
+                    w, c = timed(cmd, check=True)
+                    wall.append(w)
+                    cpu.append(c)
             for kind, k in (("wall", 0), ("CPU", 1)):
                 mine, gp = statistics.median(ours[k]), statistics.median(theirs[k])
                 print(f"  {name:17s} {kind:4s} Tessarin {mine:7.3f} s   gp {gp:7.3f} s   Tessarin/gp {mine / gp:5.2f}")

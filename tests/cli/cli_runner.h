@@ -35,6 +35,13 @@ struct CRun
 // Runs tessarin-cli with the arguments, strStdin on its standard input.
 CRun RunCli(const std::vector<std::string>& vecArgs, const std::string& strStdin = "");
 
+// What --steps output ends in: the result as printed without --steps, after an
+// empty line, under "# result" unless it is blocks of its own ("# P", ...).
+inline std::string StepsTail(const std::string& strPlainOut)
+{
+    return strPlainOut.rfind("# ", 0) == 0 ? "\n" + strPlainOut : "\n# result\n" + strPlainOut;
+}
+
 // Starts tessarin-cli with fdIn, fdOut and fdErr as its standard input, output and
 // error, without waiting for it; -1 when it cannot start.
 pid_t SpawnCli(const std::vector<std::string>& vecArgs, int fdIn, int fdOut, int fdErr);

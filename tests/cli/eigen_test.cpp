@@ -591,8 +591,7 @@ TEST(CliEigen, StepsComeBeforeTheResult)
         const CRun steps = RunCli(vecSteps);
         ASSERT_EQ(steps.m_nExit, 0) << steps.m_strErr;
         EXPECT_EQ(steps.m_strErr, "");
-        const std::string strTail = plain.m_strOut.rfind("# ", 0) == 0 ? "\n" + plain.m_strOut
-                                                                       : "\n# result\n" + plain.m_strOut;
+        const std::string strTail = StepsTail(plain.m_strOut);
         ASSERT_GT(steps.m_strOut.size(), strTail.size());
         EXPECT_EQ(steps.m_strOut.substr(steps.m_strOut.size() - strTail.size()), strTail);
         EXPECT_EQ(steps.m_strOut.rfind("# xI - A\n", 0), 0u);
