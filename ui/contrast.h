@@ -7,6 +7,10 @@
 #include <QColor>
 #include <QPalette>
 
+// Text needs 4.5 : 1 against what it is drawn on; a focus mark 3 : 1.
+constexpr double kTextContrast = 4.5;
+constexpr double kMarkContrast = 3.0;
+
 // The ratio (L1 + 0.05) / (L2 + 0.05) of the lighter luminance to the darker: 1 to 21.
 double ContrastRatio(const QColor& cr1, const QColor& cr2);
 

@@ -26,10 +26,6 @@ QColor WarningTint(const QColor& crBase, int nPercent)
                   mix(crBase.blue(), crAmber.blue()));
 }
 
-// Text needs 4.5 : 1 against what it is drawn on; a focus mark 3 : 1.
-constexpr double kTextContrast = 4.5;
-constexpr double kMarkContrast = 3.0;
-
 } // namespace
 
 // Fills the grid from cell (r0, c0) rightwards and downwards, growing the used

@@ -83,7 +83,7 @@ public:
         // Many themes' selection colours fall short of 4.5 : 1; the line's text makes up for it.
         const bool bSelected = opt.state & QStyle::State_Selected;
         pDC->setPen(ReadableOn(opt.palette.color(group, bSelected ? QPalette::HighlightedText : QPalette::Text),
-                               opt.palette.color(group, bSelected ? QPalette::Highlight : QPalette::Base), 4.5));
+                               opt.palette.color(group, bSelected ? QPalette::Highlight : QPalette::Base), kTextContrast));
         const int nFlags = QStyle::visualAlignment(opt.direction, Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine;
         const int xLeft = rcText.left();
         const int nGap = opt.fontMetrics.averageCharWidth();

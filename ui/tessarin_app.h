@@ -73,11 +73,6 @@ public:
     // The help handler: opens the help window at nContext's topic.
     void ShowHelp(unsigned nContext);
 
-    // The palette a window of the program takes under the desktop's palette:
-    // the face colour and its text over a light desktop palette, the desktop's
-    // own over a dark one.
-    static QPalette DialogPalette(const QPalette& palDesktop, const QColor& crBackground, const QColor& crText);
-
 protected:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
@@ -86,6 +81,10 @@ private:
     // text, as long as the desktop's palette is a light one; followed when it changes.
     void SetDialogBkColor(const QColor& crBackground, const QColor& crText);
     void ApplyDialogBkColor(QWidget* pWnd) const;
+    // The palette a window of the program takes under the desktop's palette:
+    // the face colour and its text over a light desktop palette, the desktop's
+    // own over a dark one.
+    static QPalette DialogPalette(const QPalette& palDesktop, const QColor& crBackground, const QColor& crText);
     static QPalette DesktopPalette();
     void OnDocumentChanged();
 
