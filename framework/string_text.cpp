@@ -17,16 +17,8 @@ QString TrText(const CText& text)
     if (!text.m_pszTemplate)
         return QString::fromStdString(text.m_strPlain);
     const QByteArray sentence = QCoreApplication::translate(text.m_pszContext, text.m_pszTemplate).toUtf8();
-    // The parts are filled in one pass, as CText::English() does (QString::arg
-    // would want their number at compile time): a part holding "%1" stays as it is.
-    QString str;
-    const char* pszFrom = sentence.constData();
-    for (const char* p = pszFrom; *p; ++p) {
-        const int n = PlaceholderIndex(p);
-        if (n < 0 || static_cast<std::size_t>(n) >= text.m_vecArgs.size())
-            continue;
-        str += QString::fromUtf8(pszFrom, p - pszFrom) + TrText(text.m_vecArgs[n]);
-        pszFrom = ++p + 1;
-    }
-    return str + QString::fromUtf8(pszFrom);
+    std::vector<std::string> vecParts;
+    for (const CText& arg : text.m_vecArgs)
+        vecParts.push_back(TrText(arg).toStdString());
+    return QString::fromStdString(FillParts(sentence.constData(), vecParts));
 }

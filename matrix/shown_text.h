@@ -40,9 +40,8 @@ struct CText
     std::vector<CText> m_vecArgs;        // %1 is m_vecArgs[0]
 };
 
-// The index of the part a placeholder at psz names (%1 -> 0), or -1 when psz
-// holds none: '%' and one digit 1 to 9. The window's translation reads the same.
-inline int PlaceholderIndex(const char* psz)
-{
-    return psz[0] == '%' && psz[1] >= '1' && psz[1] <= '9' ? psz[1] - '1' : -1;
-}
+// pszSentence with each placeholder %1 ... %9 replaced by its part, in one
+// pass, so a part that holds "%1" (a user's text) stays as it is; a
+// placeholder without a part stays too. English() and the window's
+// translation both fill their sentences with it.
+std::string FillParts(const char* pszSentence, const std::vector<std::string>& vecParts);
